@@ -1,0 +1,91 @@
+#include "engine/assets/catalogue.h"
+
+#include <unordered_map>
+
+#include "engine/assets/content.h"
+#include "engine/core/global.h"
+#include "engine/core/text.h"
+#include "engine/core/waits.h"
+
+namespace Engine {
+namespace {
+
+struct Holdings {
+  struct Instance {
+    Ref<SceneObject> Object;
+    std::shared_ptr<SceneObject> Template;
+  };
+
+  /// How often each asset has been loaded and not released.
+  std::unordered_map<std::shared_ptr<const Managed>, int> Assets;
+  std::vector<Instance> Instances;
+};
+
+std::string RequireFile(const std::string& address) {
+  if (auto file = Content::FileOf(address)) return *file;
+  throw KeyNotFoundError(Format("The catalogue has no address \"{0}\".", address));
+}
+
+}  // namespace
+
+bool Catalogue::Contains(std::string_view address) { return Content::FileOf(address).has_value(); }
+
+Task<std::shared_ptr<Managed>> Catalogue::LoadAsync(std::string address, const Type& wanted) {
+  co_await NextFrame();
+  auto asset = Content::Load(RequireFile(address), wanted);
+  ++Global<Holdings>::Get().Assets[asset];
+  co_return asset;
+}
+
+bool Catalogue::Release(const Managed& asset) {
+  auto& assets = Global<Holdings>::Get().Assets;
+  const auto held = assets.find(Share(asset));
+  if (held == assets.end()) return false;
+  if (--held->second == 0) assets.erase(held);
+  return true;
+}
+
+Task<Ref<SceneObject>> Catalogue::InstantiateAsync(std::string address, Ref<SceneObject> parent) {
+  const bool hadParent = static_cast<bool>(parent);
+  co_await NextFrame();
+  if (hadParent && !parent) throw NullReferenceError(Format("The parent for \"{0}\" has been destroyed.", address));
+  const auto source = Content::Load<SceneObject>(RequireFile(address));
+  const Ref<SceneObject> instance = source->Instantiate(parent);
+
+  auto& instances = Global<Holdings>::Get().Instances;
+  std::erase_if(instances, [](const Holdings::Instance& each) { return !each.Object; });
+  instances.push_back({instance, source});
+  co_return instance;
+}
+
+bool Catalogue::ReleaseInstance(const Ref<SceneObject>& instance) {
+  const auto isIt = [&](const Holdings::Instance& each) { return each.Object == instance; };
+  if (!instance || std::erase_if(Global<Holdings>::Get().Instances, isIt) == 0) return false;
+  instance->Destroy();
+  return true;
+}
+
+Task<std::shared_ptr<LoadedScene>> Catalogue::LoadSceneAsync(std::string address) {
+  co_await NextFrame();
+  co_return LoadScene(address);
+}
+
+Task<> Catalogue::UnloadSceneAsync(std::shared_ptr<LoadedScene> scene) {
+  co_await NextFrame();
+  if (Require(scene).IsDestroyed()) throw InvalidOperationError(Format("The scene {0} is not open.", scene->Name()));
+  World::Get().CloseScene();
+}
+
+std::shared_ptr<LoadedScene> Catalogue::LoadScene(const std::string& address) {
+  return World::Get().OpenScene(address, Content::ReadScene(RequireFile(address)));
+}
+
+void Catalogue::Describe(TypeBuilder<Catalogue>& type) {
+  type.Static("Contains", &Contains)
+      .Static("LoadAsync", [](const std::string& address, const Type& wanted) { return LoadAsync(address, wanted); })
+      .Static("Release", &Release)
+      .Static("InstantiateAsync", &InstantiateAsync, nullptr)
+      .Static("ReleaseInstance", &ReleaseInstance);
+}
+
+}  // namespace Engine

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/files.h"
+#include "engine/core/reflection.h"
+
+namespace Engine {
+
+class SceneObject;
+
+/// The game's files, by their path relative to the content folder. Installed resources are searched before the
+/// packed content. Everything here completes at once, and fails with a `ContentError` naming the file and the place.
+class Content {
+ public:
+  /// Nothing when the file is missing. A path that leads outside the content is an error.
+  static std::optional<Path> TryLocate(std::string_view file);
+  static Path Locate(std::string_view file);
+  /// The file that "catalogue.json" gives for an address; nothing when it lists none.
+  static std::optional<std::string> FileOf(std::string_view address);
+
+  /// An asset, or for `SceneObject` the root of a template. While somebody holds it, loading it again gives the
+  /// same object. "file#name" is a part of an asset.
+  static std::shared_ptr<Managed> Load(const std::string& file, const Type& wanted);
+  template <class T>
+  static std::shared_ptr<T> Load(const std::string& file) {
+    return std::dynamic_pointer_cast<T>(Load(file, TypeOf<T>()));
+  }
+
+  /// The root objects of a scene file, detached.
+  static std::vector<std::shared_ptr<SceneObject>> ReadScene(const std::string& file);
+
+  /// Keeps a template for the rest of the run, because links to objects do not own them.
+  static void Pin(std::shared_ptr<Managed> loaded);
+};
+
+/// Assets that are found by name, as "resources/<name>.json", and stay loaded for the run.
+class Resources {
+ public:
+  /// Null when there is no such resource or it is no `T`.
+  template <class T = Managed>
+  static std::shared_ptr<T> Load(std::string_view name) {
+    return std::dynamic_pointer_cast<T>(LoadAny(name));
+  }
+
+ private:
+  static std::shared_ptr<Managed> LoadAny(std::string_view name);
+};
+
+}  // namespace Engine

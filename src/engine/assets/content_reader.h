@@ -1,0 +1,41 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "engine/core/records.h"
+#include "engine/scene/scene_object.h"
+
+namespace Engine {
+
+/// Reads one scene, template or asset document; "docs/content.md" describes the format. All objects and behaviours
+/// are made before any field is set, so links may point forwards. The trees it returns are detached.
+class ContentReader final : public RecordReader {
+ public:
+  std::vector<std::shared_ptr<SceneObject>> ReadScene(const Json& document);
+  /// An asset when the document names a "type", else the root of a template.
+  std::shared_ptr<Managed> ReadAssetOrTemplate(const Json& document);
+
+ private:
+  /// An object of the document, with the behaviours that its entry lists.
+  struct Node {
+    const Json* Entry;
+    std::shared_ptr<SceneObject> Object;
+    std::vector<Ref<Behaviour>> Behaviours;
+    std::vector<Node> Children;
+  };
+
+  Node Build(const Json& entry, const Ref<SceneObject>& parent, bool mayOverride);
+  void FillNode(const Node& node);
+  void FillObjectMember(SceneObject& object, const std::string& key, const Json& value);
+
+  Value ReadReference(const Json& json, const Type& target) override;
+  Value ResolveLink(const std::string& link, const Type& target) const;
+  Ref<SceneObject> FindObject(const std::string& path) const;
+
+  std::vector<std::shared_ptr<SceneObject>> _roots;
+  /// The object whose fields are being read; relative links start here.
+  Ref<SceneObject> _current;
+};
+
+}  // namespace Engine

@@ -1,0 +1,72 @@
+#include "engine/core/files.h"
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <atomic>
+#include <cstdio>
+#include <memory>
+
+#include "engine/core/text.h"
+
+namespace Engine::Files {
+namespace {
+
+using File = std::unique_ptr<std::FILE, decltype(&std::fclose)>;
+
+[[noreturn]] void Fail(std::string_view verb, const Path& file) {
+  throw IoError(Format("Cannot {0} {1}: {2}", verb, file.string(), std::generic_category().message(errno)));
+}
+
+File OpenForWriting(const Path& file, const char* mode) {
+  std::error_code ignored;  // Opening reports the failure.
+  std::filesystem::create_directories(file.parent_path(), ignored);
+  return {std::fopen(file.c_str(), mode), &std::fclose};
+}
+
+bool Put(const File& file, ByteView content) {
+  return file && (content.empty() || std::fwrite(content.data(), content.size(), 1, file.get()) == 1) &&
+         std::fflush(file.get()) == 0;
+}
+
+}  // namespace
+
+Bytes ReadBytes(const Path& file) {
+  const File input(std::fopen(file.c_str(), "rbe"), &std::fclose);
+  if (!input) Fail("read", file);
+  Bytes content;
+  std::array<uint8_t, 16384> block;
+  while (!std::feof(input.get())) {
+    const size_t count = std::fread(block.data(), 1, block.size(), input.get());
+    if (std::ferror(input.get())) Fail("read", file);
+    content.insert(content.end(), block.begin(), block.begin() + count);
+  }
+  return content;
+}
+
+std::string ReadText(const Path& file) { return std::string(AsText(ReadBytes(file))); }
+
+void Write(const Path& file, ByteView content) {
+  static std::atomic<unsigned> drafts;
+  const Path draft = Format("{0}.{1}-{2}.tmp", file.string(), getpid(), drafts++);
+  const File output = OpenForWriting(draft, "wbe");
+  if (!Put(output, content) || fsync(fileno(output.get())) != 0 || std::rename(draft.c_str(), file.c_str()) != 0) {
+    const int reason = errno;
+    unlink(draft.c_str());
+    errno = reason;
+    Fail("write", file);
+  }
+}
+
+void Append(const Path& file, std::string_view content) {
+  if (!Put(OpenForWriting(file, "abe"), AsBytes(content))) Fail("write", file);
+}
+
+std::optional<Path> Inside(const Path& folder, std::string_view relative) {
+  const Path path(relative);
+  const bool climbs = std::ranges::any_of(path, [](const Path& step) { return step == ".."; });
+  if (path.empty() || path.is_absolute() || climbs || relative.find('\0') != relative.npos) return std::nullopt;
+  return folder / path;
+}
+
+}  // namespace Engine::Files

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+
+#include "engine/core/bytes.h"
+
+namespace Engine {
+
+using Path = std::filesystem::path;
+
+/// Whole-file operations. Each throws `IoError`, naming the file.
+namespace Files {
+
+Bytes ReadBytes(const Path& file);
+std::string ReadText(const Path& file);
+
+/// Replaces the file in one step, so that a crash leaves the old content or the new. Missing folders are made.
+void Write(const Path& file, ByteView content);
+inline void Write(const Path& file, std::string_view content) { Write(file, AsBytes(content)); }
+void Append(const Path& file, std::string_view content);
+
+/// `folder / relative`, or nothing when `relative` is empty, absolute or has a ".." step. Links are not examined.
+std::optional<Path> Inside(const Path& folder, std::string_view relative);
+
+}  // namespace Files
+}  // namespace Engine

@@ -1,0 +1,143 @@
+#include "engine/scene/world.h"
+
+#include "engine/core/global.h"
+
+namespace Engine {
+namespace {
+
+int CountTree(const SceneObject& object) {
+  int count = 1;
+  object.ForEachChild([&](const SceneObject& child) { count += CountTree(child); });
+  return count;
+}
+
+}  // namespace
+
+std::vector<Ref<SceneObject>> LoadedScene::RootObjects() const {
+  return IsDestroyed() ? std::vector<Ref<SceneObject>>() : World::Get().SceneRoots();
+}
+
+void LoadedScene::Describe(TypeBuilder<LoadedScene>& type) {
+  type.Base<Managed>().Property("RootObjects", &LoadedScene::RootObjects);
+}
+
+World& World::Get() { return Global<World>::Get(); }
+
+// The application has emptied the world; what is left was made by destructors afterwards and gets no callbacks.
+World::~World() {
+  for (const auto& root : _roots) {
+    for (const auto& behaviour : root->BehavioursInTree()) behaviour->_isRetired = true;
+  }
+}
+
+int World::ObjectCount() const {
+  int count = 0;
+  ForEachRoot([&](const SceneObject& root) { count += CountTree(root); });
+  return count;
+}
+
+std::vector<Ref<SceneObject>> World::SceneRoots() const {
+  std::vector<Ref<SceneObject>> roots;
+  for (const auto& root : _roots) {
+    if (!root->_isKept) roots.emplace_back(root);
+  }
+  return roots;
+}
+
+std::shared_ptr<LoadedScene> World::OpenScene(std::string name, std::span<const std::shared_ptr<SceneObject>> roots) {
+  CloseScene();
+  _scene = New<LoadedScene>(std::move(name));
+
+  // Every object can be found before the first callback runs.
+  SceneObject::BehaviourList activated;
+  for (const auto& root : roots) {
+    root->_isWorldRoot = true;
+    _roots.push_back(root);
+    root->SpreadActivity(activated);
+  }
+  for (const auto& behaviour : activated) behaviour->Refresh();
+  return _scene;
+}
+
+void World::CloseScene() {
+  for (const Ref<SceneObject>& root : SceneRoots()) {
+    if (root) DestroyNow(*root);
+  }
+  if (_scene) std::exchange(_scene, nullptr)->MarkDestroyed();
+  Detail::TaskState::EndWaitingRoutines(true);
+}
+
+void World::Enlist(Behaviour& behaviour) {
+  behaviour._slot = _running.size();
+  _running.push_back(&behaviour);
+  _hasUnstarted |= !behaviour._isStarted;
+}
+
+void World::Discharge(Behaviour& behaviour) {
+  _running[std::exchange(behaviour._slot, Behaviour::NoSlot)] = nullptr;
+  _hasGaps = true;
+}
+
+void World::Doom(Managed& doomed) { _doomed.push_back(Share(doomed)); }
+
+void World::StartNewBehaviours() {
+  while (std::exchange(_hasUnstarted, false)) {
+    ForEachRunning([](Behaviour& behaviour) {
+      if (!std::exchange(behaviour._isStarted, true)) behaviour.OnStart();
+    });
+  }
+}
+
+void World::RunCallback(void (Behaviour::*callback)()) {
+  StartNewBehaviours();
+  ForEachRunning([callback](Behaviour& behaviour) { (behaviour.*callback)(); });
+}
+
+void World::DestroyDoomed() {
+  while (!_doomed.empty()) {
+    for (const auto& doomed : std::exchange(_doomed, {})) {
+      if (doomed->IsDestroyed()) continue;
+      if (auto* object = dynamic_cast<SceneObject*>(doomed.get())) {
+        DestroyNow(*object);
+      } else {
+        DestroyNow(static_cast<Behaviour&>(*doomed));
+      }
+    }
+    Detail::TaskState::EndWaitingRoutines(true);
+  }
+  if (std::exchange(_hasGaps, false)) CloseGaps();
+}
+
+void World::DestroyAll() {
+  CloseScene();
+  while (!_roots.empty()) DestroyNow(*_roots.back());
+  DestroyDoomed();
+}
+
+void World::DestroyNow(SceneObject& object) {
+  const auto keepAlive = Share(object);
+  object.SetActive(false);
+  // The last callbacks may add behaviours and children, or move some away.
+  for (bool isSettled = false; !std::exchange(isSettled, true);) {
+    for (const auto& behaviour : object.BehavioursInTree()) {
+      if (behaviour->_isRetired || !behaviour->Owner().IsBelow(object)) continue;
+      behaviour->Retire();
+      isSettled = false;
+    }
+  }
+  object.Unlink();
+  object.Release();
+}
+
+void World::DestroyNow(Behaviour& behaviour) {
+  behaviour.Retire();
+  behaviour.Owner().RemoveBehaviour(behaviour);
+  behaviour.Release();
+}
+
+void World::CloseGaps() {
+  std::erase(_running, nullptr);
+  for (size_t i = 0; i < _running.size(); ++i) _running[i]->_slot = i;
+}
+
+}  // namespace Engine

@@ -1,0 +1,83 @@
+#pragma once
+
+#include <memory>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "engine/core/console.h"
+#include "engine/scene/scene_object.h"
+
+namespace Engine {
+
+/// The scene that a load opened. It is destroyed when another scene replaces it or it is unloaded.
+class LoadedScene final : public Managed {
+ public:
+  explicit LoadedScene(std::string name) : _name(std::move(name)) {}
+
+  const std::string& Name() const override { return _name; }
+  /// The roots that are not kept across scenes; none once the scene is gone.
+  std::vector<Ref<SceneObject>> RootObjects() const;
+
+  static void Describe(TypeBuilder<LoadedScene>& type);
+
+ private:
+  friend class World;
+
+  std::string _name;
+};
+
+/// Owns the root objects and knows which behaviours run. One scene is open at a time.
+class World {
+ public:
+  static World& Get();
+  ~World();
+
+  /// Visits the roots without allocating; `visit` must not change the list.
+  void ForEachRoot(auto&& visit) const {
+    for (const auto& root : _roots) visit(*root);
+  }
+  /// How many objects the world holds, inactive ones included.
+  int ObjectCount() const;
+
+  /// Destroys the open scene at once and starts `roots`, detached trees, in its place. Not for use inside a
+  /// behaviour's callback, whose object might be among the destroyed.
+  std::shared_ptr<LoadedScene> OpenScene(std::string name, std::span<const std::shared_ptr<SceneObject>> roots);
+  void CloseScene();
+
+ private:
+  friend class Application;
+  friend class Behaviour;
+  friend class LoadedScene;
+  friend class SceneObject;
+
+  std::vector<Ref<SceneObject>> SceneRoots() const;
+  void Enlist(Behaviour& behaviour);
+  void Discharge(Behaviour& behaviour);
+  void Doom(Managed& doomed);
+
+  /// Calls the running behaviours in the order in which they began to run.
+  void ForEachRunning(auto&& call) {
+    for (size_t i = 0, count = _running.size(); i < count; ++i) {
+      if (Behaviour* behaviour = _running[i]) Guarded([&] { call(*behaviour); });
+    }
+  }
+  void StartNewBehaviours();
+  void RunCallback(void (Behaviour::*callback)());
+  void DestroyDoomed();
+  void DestroyAll();
+
+  void DestroyNow(SceneObject& object);
+  void DestroyNow(Behaviour& behaviour);
+  void CloseGaps();
+
+  std::vector<std::shared_ptr<SceneObject>> _roots;
+  std::shared_ptr<LoadedScene> _scene;
+  /// A behaviour that stops leaves a null, so that a pass over the list is not disturbed.
+  std::vector<Behaviour*> _running;
+  bool _hasGaps = false;
+  bool _hasUnstarted = false;
+  std::vector<std::shared_ptr<Managed>> _doomed;
+};
+
+}  // namespace Engine

@@ -1,0 +1,7 @@
+#include "launch/launch_types.h"
+
+namespace ObelModel {
+
+void AddLaunchTypes(Engine::Assembly&) {}
+
+}  // namespace ObelModel
