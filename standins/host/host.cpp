@@ -1,0 +1,31 @@
+#include "standins/host/host.h"
+
+#include "engine/core/global.h"
+#include "engine/device/native_host.h"
+
+namespace StandIns::Host {
+namespace {
+
+struct Run {
+  Engine::Path Data;
+  Engine::Path StreamingAssets;
+  Engine::GlobalScope Slots;
+};
+
+Run* run = nullptr;
+
+}  // namespace
+
+const Engine::Path& DataFolder() { return run->Data; }
+const Engine::Path& StreamingAssetsFolder() { return run->StreamingAssets; }
+
+}  // namespace StandIns::Host
+
+void obel_host_attach(const char* dataFolder, const char* streamingAssetsFolder) {
+  StandIns::Host::run = new StandIns::Host::Run{dataFolder, streamingAssetsFolder};
+}
+
+void obel_host_detach() {
+  delete StandIns::Host::run;
+  StandIns::Host::run = nullptr;
+}

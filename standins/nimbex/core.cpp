@@ -1,0 +1,3 @@
+#include "sdk/cloud/native/nimbex.h"
+
+void nimbex_target_engine_update() {}
