@@ -1,0 +1,30 @@
+#pragma once
+
+#include "engine/core/task.h"
+#include "engine/scene/behaviour.h"
+#include "framework/model.h"
+
+namespace ObelModel {
+
+/// Boots the framework and hands the game over to the hot-update assembly. The update screens add it to the object
+/// "Global"; from then on it carries the engine's frame and application events to the script and the event system.
+class Init final : public Behaviour {
+ public:
+  /// True from the creation of the first `Init` on, also after the game has been closed.
+  static bool IsRunning();
+
+  static void Describe(TypeBuilder<Init>& type);
+
+ private:
+  void OnCreated() override;
+  void OnFrame() override;
+  void OnLateFrame() override;
+  void OnAppFocus(bool hasFocus) override;
+  void OnAppPause(bool isPaused) override;
+  void OnAppQuit() override;
+
+  /// Never fails: an error is logged and ends the start-up, leaving up what has been reached.
+  Task<> StartAsync();
+};
+
+}  // namespace ObelModel
