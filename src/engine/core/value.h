@@ -102,11 +102,14 @@ class Value {
   Data _data;
 };
 
-/// Makes a `Reflected` object and sees to it that `GetType` knows its class.
+/// Makes a `Reflected` object and sees to it that `GetType` knows its class. A constructor can use neither that
+/// class nor a shared pointer to the object; one that needs them leaves the work to a public `FinishConstruction`.
 template <class T, class... Arguments>
 std::shared_ptr<T> New(Arguments&&... arguments) {
   TypeOf<T>();
-  return std::make_shared<T>(std::forward<Arguments>(arguments)...);
+  auto object = std::make_shared<T>(std::forward<Arguments>(arguments)...);
+  if constexpr (requires { object->FinishConstruction(); }) object->FinishConstruction();
+  return object;
 }
 
 }  // namespace Engine

@@ -27,7 +27,7 @@ struct ValueTraits {
   static TypeShape Shape() {
     TypeShape shape;
     if constexpr (std::is_default_constructible_v<T>) {
-      shape.Create = []() -> std::shared_ptr<void> { return std::make_shared<T>(); };
+      shape.Create = []() -> std::shared_ptr<void> { return New<T>(); };
     }
     if constexpr (std::derived_from<T, Reflected>) {
       shape.ToReflected = [](void* object) -> Reflected* { return static_cast<T*>(object); };

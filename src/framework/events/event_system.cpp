@@ -1,0 +1,175 @@
+#include "framework/events/event_system.h"
+
+#include "framework/log.h"
+
+namespace ObelModel {
+namespace {
+
+/// A new instance of the class as a `T`; null when it is none.
+template <class T>
+std::shared_ptr<T> TryCreate(const Type& type) {
+  const Value instance = type.Create();
+  return instance.Is<std::shared_ptr<T>>() ? instance.As<std::shared_ptr<T>>() : nullptr;
+}
+
+}  // namespace
+
+void EventSystem::Add(DLLType dllType, Assembly& assembly) {
+  const auto slot = std::ranges::find(_assemblies, dllType, &std::pair<DLLType, Assembly*>::first);
+  if (slot != _assemblies.end()) {
+    slot->second = &assembly;
+  } else {
+    _assemblies.emplace_back(dllType, &assembly);
+  }
+  IndexTypes();
+  FindSystems();
+  FindHandlers();
+  Load();
+}
+
+Assembly& EventSystem::Get(DLLType dllType) const {
+  for (const auto& [slot, assembly] : _assemblies) {
+    if (slot == dllType) return *assembly;
+  }
+  throw KeyNotFoundError(Format("No assembly is registered as {0}.", dllType));
+}
+
+void EventSystem::IndexTypes() {
+  _types.Clear();
+  for (const auto& [slot, assembly] : _assemblies) {
+    for (const Type* type : assembly->Types()) {
+      if (const auto attribute = type->FindAttribute<BaseAttribute>()) _types.Add(&attribute->AttributeType(), type);
+    }
+  }
+}
+
+template <SystemKind Kind>
+bool EventSystem::TryFile(Reflected& system) {
+  auto* match = dynamic_cast<ISystemOfKind<Kind>*>(&system);
+  if (match) _systems[&match->Type()][Kind].push_back(match);
+  return match != nullptr;
+}
+
+void EventSystem::FindSystems() {
+  using enum SystemKind;
+  const auto fileUnderFirst = [this]<SystemKind... Kinds>(Reflected& system) {
+    return (TryFile<Kinds>(system) || ...);
+  };
+
+  for (auto& entry : _systems) entry.second = {};
+  for (const Type* type : GetTypes(TypeOf<ObjectSystemAttribute>())) {
+    const auto system = TryCreate<Reflected>(*type);
+    if (!system) continue;
+    _systemInstances.push_back(system);
+    if (auto* awake = dynamic_cast<IAwakeSystem*>(system.get())) {
+      _systems[&awake->Type()].Awake.push_back(awake);
+    } else {
+      fileUnderFirst.operator()<Update, LateUpdate, Start, Destroy, Load, Change, Deserialize>(*system);
+    }
+  }
+}
+
+void EventSystem::FindHandlers() {
+  _allEvents.clear();
+  for (const Type* type : GetTypes(TypeOf<EventAttribute>())) {
+    for (const auto& attribute : AttributesOf<EventAttribute>(*type)) {
+      auto handler = TryCreate<IEvent>(*type);
+      if (!handler) Log::Error("{0} 没有继承IEvent", type->Name());
+      RegisterEvent(attribute->Type, std::move(handler));
+    }
+  }
+}
+
+void EventSystem::Add(const std::shared_ptr<Component>& component) {
+  const int64_t id = Require(component).InstanceId;
+  if (!_allComponents.try_emplace(id, component).second) {
+    throw ArgumentError(Format("A component with the instance id {0} is already registered.", id));
+  }
+  component->_registeredId = id;
+
+  SystemTable& systems = SystemsOf(*component);
+  for (Pass* pass : {&_loaders, &_updates, &_starts, &_lateUpdates}) {
+    const SystemList& list = systems[pass->Kind];
+    if (!list.empty()) pass->Queue.push_back({component, id, &list});
+  }
+}
+
+void EventSystem::Remove(int64_t instanceId) {
+  if (const auto entry = _allComponents.extract(instanceId)) entry.mapped()->_registeredId = 0;
+}
+
+std::shared_ptr<Component> EventSystem::Get(int64_t instanceId) const {
+  const auto entry = _allComponents.find(instanceId);
+  return entry != _allComponents.end() ? entry->second : nullptr;
+}
+
+void EventSystem::Update() {
+  const auto self = Share(*this);
+  RunPass(_starts);
+  RunPass(_updates);
+}
+
+void EventSystem::RunSystems(const SystemList& systems, Component& component) {
+  // NOLINTNEXTLINE(modernize-loop-convert): a system may register an assembly, which refills the list.
+  for (size_t i = 0; i < systems.size(); ++i) Guarded([&] { systems[i]->Run(component); });
+}
+
+void EventSystem::RunPass(Pass& pass) {
+  if (std::exchange(pass.IsRunning, true)) return;
+  const auto self = Share(*this);  // A system may close the game.
+
+  std::vector<Visit>& queue = pass.Queue;
+  size_t kept = 0;
+  for (size_t next = 0; next < queue.size(); ++next) {
+    Component& component = *queue[next].Target;
+    const SystemList& systems = *queue[next].Systems;
+    if (component._registeredId != queue[next].InstanceId || component.IsDisposed() || systems.empty()) continue;
+    if (kept != next) queue[kept] = std::move(queue[next]);
+    ++kept;
+    RunSystems(systems, component);
+  }
+  queue.resize(pass.Kind == SystemKind::Start ? 0 : kept);
+  pass.IsRunning = false;
+}
+
+void EventSystem::RegisterEvent(const std::string& eventId, std::shared_ptr<IEvent> handler) {
+  std::shared_ptr<HandlerList>& handlers = _allEvents[eventId];
+  if (!handlers) handlers = std::make_shared<HandlerList>();
+  handlers->push_back(std::move(handler));
+}
+
+void EventSystem::Dispatch(std::string_view eventId, std::span<const Value> arguments) {
+  const auto entry = _allEvents.find(eventId);
+  if (entry == _allEvents.end()) return;
+  const std::shared_ptr<HandlerList> handlers = entry->second;
+  for (size_t i = 0, count = handlers->size(); i < count; ++i) {
+    if (IEvent* handler = (*handlers)[i].get()) Guarded([&] { handler->Handle(arguments).Ignore(); });
+    if (handlers->size() != count) {
+      throw InvalidOperationError(Format("The handlers of \"{0}\" were changed while it ran.", eventId));
+    }
+  }
+}
+
+void EventSystem::Describe(TypeBuilder<EventSystem>& type) {
+  type.Base<Reflected>()
+      .Method("Add", [](EventSystem& self, DLLType dllType, Assembly& assembly) { self.Add(dllType, assembly); })
+      .Method("Add", [](EventSystem& self, const std::shared_ptr<Component>& component) { self.Add(component); })
+      .Method("Get", [](EventSystem& self, int64_t instanceId) { return self.Get(instanceId); })
+      .Method("Get", [](EventSystem& self, DLLType dllType) -> Assembly& { return self.Get(dllType); })
+      .Method("GetTypes", &EventSystem::GetTypes)
+      .Method("Remove", &EventSystem::Remove)
+      .Method("Awake", &EventSystem::Awake<>)
+      .Method("Destroy", &EventSystem::Destroy)
+      .Method("Change", &EventSystem::Change)
+      .Method("Deserialize", &EventSystem::Deserialize)
+      .Method("Update", &EventSystem::Update)
+      .Method("LateUpdate", &EventSystem::LateUpdate)
+      .Method("Load", &EventSystem::Load)
+      .Method("RegisterEvent", &EventSystem::RegisterEvent)
+      .Method("Run", &EventSystem::Run<>)
+      .Method("Run", &EventSystem::Run<Value>)
+      .Method("Run", &EventSystem::Run<Value, Value>)
+      .Method("Run", &EventSystem::Run<Value, Value, Value>);
+}
+
+}  // namespace ObelModel

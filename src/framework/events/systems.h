@@ -1,0 +1,137 @@
+#pragma once
+
+#include <typeinfo>
+
+#include "framework/entities/component.h"
+#include "framework/events/attributes.h"
+
+namespace ObelModel {
+
+/// When a system runs. A class that implements several kinds serves only the one that is listed first.
+enum class SystemKind { Awake, Update, LateUpdate, Start, Destroy, Load, Change, Deserialize };
+
+/// What all systems have in common.
+class ISystem {
+ public:
+  virtual ~ISystem() = default;
+
+  /// The class of the components served; those of a derived class are not.
+  virtual const Engine::Type& Type() const = 0;
+};
+
+/// The ways to call a system. Each throws `InvalidCastError` for a component of the wrong class.
+template <class... A>
+class IAwake {
+ public:
+  virtual ~IAwake() = default;
+
+  virtual void Run(Component& component, A... arguments) = 0;
+};
+
+class IRunnableSystem : public ISystem {
+ public:
+  virtual void Run(Component& component) = 0;
+};
+
+template <SystemKind Kind>
+class ISystemOfKind : public IRunnableSystem {};
+
+class IAwakeSystem : public ISystem {};
+using IUpdateSystem = ISystemOfKind<SystemKind::Update>;
+using ILateUpdateSystem = ISystemOfKind<SystemKind::LateUpdate>;
+using IStartSystem = ISystemOfKind<SystemKind::Start>;
+using IDestroySystem = ISystemOfKind<SystemKind::Destroy>;
+using ILoadSystem = ISystemOfKind<SystemKind::Load>;
+using IChangeSystem = ISystemOfKind<SystemKind::Change>;
+using IDeserializeSystem = ISystemOfKind<SystemKind::Deserialize>;
+
+/// Ties a system interface to the component class `T`.
+template <class T, class Interface>
+class SystemOf : public Interface, public Reflected {
+ public:
+  const Engine::Type& Type() const override { return TypeOf<T>(); }
+
+ protected:
+  static T& Cast(Component& component) {
+    if (&typeid(component) == &typeid(T)) [[likely]]
+      return static_cast<T&>(component);
+    return CastDerived(component);
+  }
+
+ private:
+  [[gnu::noinline]] static T& CastDerived(Component& component) { return Value::Of(component).As<T>(); }
+};
+
+/// Runs when a component has been made with exactly the arguments `A`.
+template <class T, class... A>
+class AwakeSystem : public SystemOf<T, IAwakeSystem>, public IAwake<A...> {
+ public:
+  void Run(Component& component, A... arguments) override { Awake(this->Cast(component), std::move(arguments)...); }
+  virtual void Awake(T& self, A... arguments) = 0;
+};
+
+/// Runs once, at the beginning of the first `EventSystem::Update` after the component was registered.
+template <class T>
+class StartSystem : public SystemOf<T, IStartSystem> {
+ public:
+  void Run(Component& component) override { Start(this->Cast(component)); }
+  virtual void Start(T& self) = 0;
+};
+
+template <class T>
+class UpdateSystem : public SystemOf<T, IUpdateSystem> {
+ public:
+  void Run(Component& component) override { Update(this->Cast(component)); }
+  virtual void Update(T& self) = 0;
+};
+
+template <class T>
+class LateUpdateSystem : public SystemOf<T, ILateUpdateSystem> {
+ public:
+  void Run(Component& component) override { LateUpdate(this->Cast(component)); }
+  virtual void LateUpdate(T& self) = 0;
+};
+
+/// Runs whenever an assembly has been registered.
+template <class T>
+class LoadSystem : public SystemOf<T, ILoadSystem> {
+ public:
+  void Run(Component& component) override { Load(this->Cast(component)); }
+  virtual void Load(T& self) = 0;
+};
+
+template <class T>
+class ChangeSystem : public SystemOf<T, IChangeSystem> {
+ public:
+  void Run(Component& component) override { Change(this->Cast(component)); }
+  virtual void Change(T& self) = 0;
+};
+
+template <class T>
+class DestroySystem : public SystemOf<T, IDestroySystem> {
+ public:
+  void Run(Component& component) override { Destroy(this->Cast(component)); }
+  virtual void Destroy(T& self) = 0;
+};
+
+template <class T>
+class DeserializeSystem : public SystemOf<T, IDeserializeSystem> {
+ public:
+  void Run(Component& component) override { Deserialize(this->Cast(component)); }
+  virtual void Deserialize(T& self) = 0;
+};
+
+/// Puts `ObjectSystemAttribute` on the class `Self`. A whole system, which then goes into its layer's list of types:
+///
+///     class DoorUpdateSystem final : public ObjectSystem<DoorUpdateSystem, UpdateSystem<Door>> {
+///       void Update(Door& self) override { self.Swing(); }
+///     };
+template <class Self, class Kind>
+class ObjectSystem : public Kind {
+ public:
+  static void Describe(TypeBuilder<Self>& type) {
+    type.template Base<Reflected>().template Attribute<ObjectSystemAttribute>();
+  }
+};
+
+}  // namespace ObelModel
