@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/core/console.h"
+#include "support/finger.h"
 #include "support/sandbox.h"
 
 namespace Engine {
@@ -55,6 +56,8 @@ class EngineTest : public testing::Test, private ConsoleCapture, protected Sandb
   }
 
   void OnRestarted() override { Start(); }
+
+  Finger Player{*this};
 };
 
 /// Matches a callable that throws an `E` whose message holds `text`.

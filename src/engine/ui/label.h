@@ -1,0 +1,40 @@
+#pragma once
+
+#include <span>
+#include <string>
+
+#include "engine/graphics/text/text_layout.h"
+#include "engine/ui/graphic.h"
+
+namespace Engine {
+
+/// Rich text in a UI rectangle. Unlike other graphics it lets the pointer through, unless the scene says otherwise.
+class Label : public Graphic {
+ public:
+  TextStyle Style;
+
+  Label() { ReceivesPointer = false; }
+
+  const std::string& Text() const { return _text; }
+  void SetText(std::string text) { _text = std::move(text); }
+  /// The lines of the text as it is now. They are valid until the label changes.
+  std::span<const TextLine> Lines() { return Layout().Lines(); }
+
+  static void Describe(TypeBuilder<Label>& type);
+
+ protected:
+  /// Late in a frame in which a new text, style or size has been laid out.
+  virtual void OnLaidOut() {}
+
+  void Paint(DrawList& list) override { Layout().Draw(list); }
+  void OnLateFrame() override;
+
+ private:
+  const TextLayout& Layout();
+
+  std::string _text;
+  TextLayout _layout;
+  bool _isLayoutNew = false;
+};
+
+}  // namespace Engine

@@ -1,0 +1,9 @@
+#pragma once
+
+namespace Engine {
+
+class Assembly;
+
+void AddUiTypes(Assembly& assembly);
+
+}  // namespace Engine
