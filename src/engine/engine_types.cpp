@@ -6,8 +6,11 @@
 #include "engine/core/random.h"
 #include "engine/core/waits.h"
 #include "engine/device/preferences.h"
+#include "engine/physics/box_collider.h"
+#include "engine/physics/rigid_body.h"
 #include "engine/scene/application.h"
 #include "engine/scene/rect_transform.h"
+#include "engine/tween/tweens.h"
 
 namespace Engine {
 
@@ -16,6 +19,8 @@ void AddEngineTypes(Assembly& assembly) {
   assembly.Add<Application, Behaviour, Keep, LoadedScene, Managed, RectTransform, SceneObject>();
   assembly.Add<Asset, Catalogue, TextAsset>();
   assembly.Add<Preferences, Screen>();
+  assembly.Add<Easing, LoopMode, Tween, Tweens>();
+  assembly.Add<BoxCollider, RigidBody>();
 }
 
 }  // namespace Engine

@@ -1,0 +1,74 @@
+#include "engine/physics/box_collider.h"
+#include "engine/physics/rigid_body.h"
+#include "support/engine_test.h"
+
+namespace Engine {
+namespace {
+
+class PhysicsTest : public EngineTest {
+ protected:
+  PhysicsTest() {
+    OpenScene(R"([
+      {"name": "Crab", "position": [0, 0, 3], "behaviours": [{"type": "BoxCollider"}, {"type": "RigidBody"}]},
+      {"name": "Rock", "position": [3, 0], "scale": 2, "behaviours": [{"type": "BoxCollider"}]}])");
+    crab = Find<RigidBody>("Crab");
+    rock = Find<BoxCollider>("Rock");
+  }
+
+  void Walk(float stride, int steps) {
+    for (int i = 0; i < steps; ++i) {
+      crab->MoveTo(crab->Position() + Vector2(stride, 0));
+      for (const auto step = std::floor(Clock::Time() * 50); std::floor(Clock::Time() * 50) == step;) Step();
+    }
+  }
+
+  Ref<RigidBody> crab;
+  Ref<BoxCollider> rock;
+};
+
+TEST_F(PhysicsTest, ABoxFollowsItsObjectsTransform) {
+  rock->Size = {2, 1};
+  rock->Offset = {1, 0};
+  rock->Owner().SetLocalRotation({0, 0, 90});
+  EXPECT_TRUE(rock->Contains({3.9f, 3.9f}));
+  EXPECT_FALSE(rock->Contains({4.1f, 2}));
+  EXPECT_FALSE(rock->Contains({3, -0.1f}));
+
+  rock->Owner().SetLocalScale({});
+  EXPECT_FALSE(rock->Contains({3, 0}));
+}
+
+TEST_F(PhysicsTest, ABodyMakesEvenTinyMovesAndKeepsNoMomentum) {
+  Walk(0.00002f, 100);
+  EXPECT_NEAR(crab->Position().x, 0.002f, 1e-4f);
+  Walk(0.5f, 1);
+  Step(30);
+  EXPECT_THAT(crab->Owner().Position(), IsNear(Vector3(0.502f, 0, 3)));
+}
+
+TEST_F(PhysicsTest, AnObstacleStopsABodyUntilItIsDisabledOrATrigger) {
+  Walk(0.1f, 40);
+  EXPECT_NEAR(crab->Position().x, 1.5f, 0.03f);
+
+  rock->SetEnabled(false);
+  EXPECT_EQ(BoxCollider::Running().size(), 1u);
+  Walk(0.1f, 40);
+  EXPECT_NEAR(crab->Position().x, 5.5f, 0.15f);
+
+  rock->SetEnabled(true);
+  rock->IsTrigger = true;
+  crab->Owner().SetPosition({});
+  Walk(0.1f, 40);
+  EXPECT_NEAR(crab->Position().x, 4, 0.15f);
+}
+
+TEST_F(PhysicsTest, BodiesThatOverlapPushEachOtherApart) {
+  const Ref<SceneObject> other = crab->Owner().Instantiate();
+  other->SetPosition({-0.2f, 0, 0});
+  Step(60);
+  EXPECT_NEAR(crab->Position().x, 0.4f, 0.03f);
+  EXPECT_NEAR(other->Position().x, -0.6f, 0.03f);
+}
+
+}  // namespace
+}  // namespace Engine
