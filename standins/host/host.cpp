@@ -19,6 +19,12 @@ Run* run = nullptr;
 const Engine::Path& DataFolder() { return run->Data; }
 const Engine::Path& StreamingAssetsFolder() { return run->StreamingAssets; }
 
+Engine::Path LocalFile(std::string_view address) {
+  constexpr std::string_view Scheme = "file://";
+  if (address.starts_with(Scheme)) address.remove_prefix(Scheme.size());
+  return StreamingAssetsFolder() / address;
+}
+
 }  // namespace StandIns::Host
 
 void obel_host_attach(const char* dataFolder, const char* streamingAssetsFolder) {

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string_view>
+
+#include "engine/core/console.h"
 #include "engine/core/files.h"
 
 /// What a stand-in library knows of the run that it is part of.
@@ -10,5 +13,15 @@ namespace StandIns::Host {
 
 const Engine::Path& DataFolder();
 const Engine::Path& StreamingAssetsFolder();
+
+/// The file that a "file://" URL or a path names; a relative path starts at the streaming assets.
+Engine::Path LocalFile(std::string_view address);
+
+/// The result of `work`, or `fallback` after logging what it threw. Entries that may fail are wrapped in it.
+template <class Result>
+Result Attempt(Result fallback, auto work) noexcept {
+  Engine::Guarded([&] { fallback = work(); });
+  return fallback;
+}
 
 }  // namespace StandIns::Host

@@ -1,18 +1,16 @@
 #include "sdk/cloud/native/libraries.h"
 
 #include "engine/core/global.h"
+#include "sdk/cloud/core/nimbex_common.h"
 
 namespace Nimbex::Libraries {
 namespace {
 
-using Engine::Global;
-using Engine::NativeLibrary;
-
 struct CloudLibrary {
-  NativeLibrary Library{"nimbex"};
+  NativeLibrary Library{NimbexCommon::PluginName};
 };
 struct CoreLibrary {
-  NativeLibrary Library{"nimbexcore"};
+  NativeLibrary Library{NimbexCommon::TolmarPluginName};
 };
 struct RobotLibrary {
   NativeLibrary Library{"orlix"};
