@@ -5,7 +5,9 @@
 #include "engine/core/assembly.h"
 #include "engine/core/random.h"
 #include "engine/core/waits.h"
+#include "engine/device/input.h"
 #include "engine/device/preferences.h"
+#include "engine/graphics/graphics_types.h"
 #include "engine/physics/box_collider.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/scene/application.h"
@@ -18,7 +20,8 @@ void AddEngineTypes(Assembly& assembly) {
   assembly.Add<CancellationSource, CancellationToken, Clock, Random, Rect, Waits>();
   assembly.Add<Application, Behaviour, Keep, LoadedScene, Managed, RectTransform, SceneObject>();
   assembly.Add<Asset, Catalogue, TextAsset>();
-  assembly.Add<Preferences, Screen>();
+  assembly.Add<Input, Preferences, Screen>();
+  AddGraphicsTypes(assembly);
   assembly.Add<Easing, LoopMode, Tween, Tweens>();
   assembly.Add<BoxCollider, RigidBody>();
 }

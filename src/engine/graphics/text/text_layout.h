@@ -10,6 +10,7 @@
 #include "engine/graphics/atlas.h"
 #include "engine/graphics/draw_list.h"
 #include "engine/graphics/text/font.h"
+#include "engine/graphics/text/rich_text.h"
 
 namespace Engine {
 
@@ -78,9 +79,7 @@ class TextLayout {
 
  private:
   struct Placed {
-    char32_t Character;
-    std::shared_ptr<Sprite> Picture;
-    std::optional<Color> Tint;
+    TextElement Element;
     /// On the baseline.
     Vector2 Pen;
   };

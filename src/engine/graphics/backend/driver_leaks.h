@@ -1,0 +1,10 @@
+#pragma once
+
+namespace Engine {
+
+/// Mesa never frees some of its memory, and is unloaded before the leak checker could tell whose that is. In builds
+/// with the address sanitizer this keeps the loaded libraries in place, so that Mesa's leaks can be passed over by
+/// name. In other builds it does nothing.
+void KeepDriverLoaded();
+
+}  // namespace Engine

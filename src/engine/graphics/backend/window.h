@@ -1,0 +1,32 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/core/event.h"
+
+struct SDL_Window;
+union SDL_Event;
+
+namespace Engine {
+
+/// The system's window, or a stand-in for it in memory, with an OpenGL ES 3 context that is current on this thread.
+class Window {
+ public:
+  /// Takes its size from the `Screen`, and tells it the size that it got. Throws `NotSupportedError`.
+  explicit Window(bool isVisible);
+
+  void PumpEvents();
+  /// Shows what was drawn to the default framebuffer.
+  void Present();
+
+ private:
+  void Handle(const SDL_Event& event);
+  void MeasureScreen();
+
+  bool _isVisible;
+  Subscription _videoSystem;
+  std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> _window;
+  std::unique_ptr<void, void (*)(void*)> _context;
+};
+
+}  // namespace Engine

@@ -1,0 +1,58 @@
+#include "engine/graphics/display.h"
+
+#include "engine/core/frame_loop.h"
+#include "engine/core/global.h"
+#include "engine/graphics/backend/frame_painter.h"
+#include "engine/graphics/backend/window.h"
+
+namespace Engine {
+namespace {
+
+struct OpenDisplay {
+  explicit OpenDisplay(DisplayMode mode) : Mode(mode), Surface(mode == DisplayMode::Window) {
+    if (mode != DisplayMode::OnDemand) Drawing = FrameLoop::Subscribe(FramePhase::Render, [this] { ShowFrame(); });
+  }
+
+  void ShowFrame() {
+    Painter.Paint();
+    // Without a window to wait for, the driver would pile up frames.
+    if (Mode != DisplayMode::Window) return glFinish();
+    Painter.CopyToWindow();
+    Surface.Present();
+  }
+
+  const DisplayMode Mode;
+  Window Surface;
+  FramePainter Painter;
+  Subscription Drawing;
+};
+
+std::optional<OpenDisplay>& Slot() { return Global<std::optional<OpenDisplay>>::Get(); }
+
+OpenDisplay& Current() {
+  if (!Slot()) throw InvalidOperationError("No display is open.");
+  return *Slot();
+}
+
+}  // namespace
+
+void Display::Open(DisplayMode mode) {
+  if (IsOpen()) throw InvalidOperationError("A display is open already.");
+  Slot().emplace(mode);
+}
+
+bool Display::IsOpen() { return Slot().has_value(); }
+
+void Display::PumpEvents() {
+  if (IsOpen()) Current().Surface.PumpEvents();
+}
+
+Bitmap Display::ReadPixels() {
+  OpenDisplay& display = Current();
+  if (display.Mode == DisplayMode::OnDemand || !display.Painter.HasPainted()) display.Painter.Paint();
+  return display.Painter.ReadPixels();
+}
+
+int Display::DrawCalls() { return Current().Painter.DrawCalls(); }
+
+}  // namespace Engine

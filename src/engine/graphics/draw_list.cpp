@@ -1,0 +1,140 @@
+#include "engine/graphics/draw_list.h"
+
+#include <array>
+#include <cmath>
+
+namespace Engine {
+namespace {
+
+/// How many screen pixels a pixel of the texture covers, along the triangle's least stretched side.
+float Magnification(const std::array<DrawList::ScreenVertex, 3>& corners, Vector2 textureSize) {
+  float least = INFINITY;
+  for (size_t i = 0; i < corners.size(); ++i) {
+    const auto& from = corners[i];
+    const auto& to = corners[(i + 1) % corners.size()];
+    const float pixels = glm::length((to.TexCoord - from.TexCoord) * textureSize);
+    if (pixels > 0) least = std::min(least, glm::distance(to.Position, from.Position) / pixels);
+  }
+  return std::isfinite(least) ? least : 0;
+}
+
+/// The four lines that cut a rectangle into nine, as its inner and outer corners.
+std::array<Vector2, 4> Cuts(Rect area, Vector4 border) {
+  return {area.Min(), area.Min() + Vector2(border.x, border.y), area.Max() - Vector2(border.z, border.w), area.Max()};
+}
+
+Rect Slice(const std::array<Vector2, 4>& cuts, size_t column, size_t row) {
+  return Rect::FromCorners({cuts[column].x, cuts[row].y}, {cuts[column + 1].x, cuts[row + 1].y});
+}
+
+}  // namespace
+
+void DrawList::SetTransform(const Matrix& localToWorld) { _localToScreen = _worldToScreen * localToWorld; }
+
+void DrawList::SetClip(const std::optional<Rect>& worldArea) {
+  _clip.reset();
+  if (!worldArea) return;
+  const Vector2 first = _worldToScreen * Vector4(worldArea->Min(), 0, 1);
+  const Vector2 second = _worldToScreen * Vector4(glm::max(worldArea->Min(), worldArea->Max()), 0, 1);
+  _clip = Rect::FromCorners(glm::min(first, second), glm::max(first, second));
+}
+
+void DrawList::AddTriangles(const std::shared_ptr<Texture>& texture, std::span<const Vertex> vertices,
+                            std::span<const int> indices) {
+  indices = indices.first(indices.size() / 3 * 3);
+  if (indices.empty() || (texture && texture->IsDestroyed())) return;
+  for (const int index : indices) At(vertices, index);
+
+  Batch& batch = BatchFor(texture);
+  const auto base = static_cast<uint32_t>(_vertices.size());
+  const Vector4 tint = _tint.ToVector() * _materialTint.ToVector();
+  for (const Vertex& vertex : vertices) {
+    _vertices.push_back({_localToScreen * Vector4(vertex.Position, 1), vertex.TexCoord,
+                         Pixel::FromColor(Color::FromVector(vertex.Tint.ToVector() * tint))});
+  }
+  for (const int index : indices) _indices.push_back(base + index);
+  batch.IndexCount += indices.size();
+
+  if (!texture) return;
+  const auto corner = [&](size_t i) { return _vertices[base + indices[i]]; };
+  batch.Magnification =
+      std::max(batch.Magnification, Magnification({corner(0), corner(1), corner(2)}, texture->Size()));
+}
+
+void DrawList::AddQuad(const std::shared_ptr<Texture>& texture, std::span<const Vertex, 4> corners) {
+  static constexpr std::array Triangles{0, 1, 2, 2, 3, 0};
+  AddTriangles(texture, corners, Triangles);
+}
+
+void DrawList::AddRect(const std::shared_ptr<Texture>& texture, Rect area, Rect texCoords, Color tint) {
+  if (area.width == 0 || area.height == 0) return;
+  const auto corner = [&](Vector2 share) {
+    return Vertex{{area.Min() + area.Size() * share, 0}, texCoords.Min() + texCoords.Size() * share, tint};
+  };
+  AddQuad(texture, std::array{corner({0, 0}), corner({0, 1}), corner({1, 1}), corner({1, 0})});
+}
+
+void DrawList::AddSprite(const Sprite& sprite, Rect area, Color tint) {
+  AddRect(sprite.Source, area, sprite.TexCoords(), tint);
+}
+
+void DrawList::AddSlicedSprite(const Sprite& sprite, Rect area, float unitsPerPixel) {
+  const Vector4 border = sprite.Border * unitsPerPixel;
+  const Vector2 needed(border.x + border.z, border.y + border.w);
+  const Vector2 fit = glm::clamp(area.Size() / glm::max(needed, 1e-6f), -1.0f, 1.0f);
+  const Vector2 textureSize = Require(sprite.Source).Size();
+
+  const auto areaCuts = Cuts(area, border * Vector4(fit, fit));
+  const auto textureCuts = Cuts(sprite.TexCoords(), sprite.Border / Vector4(textureSize, textureSize));
+  for (size_t row = 0; row < 3; ++row) {
+    for (size_t column = 0; column < 3; ++column) {
+      // The middle is stretched on purpose, which is no reason to paint vector art more finely.
+      const bool isStretched = row == 1 && column == 1 && sprite.Border != Vector4();
+      const float before = isStretched ? BatchFor(sprite.Source).Magnification : 0;
+      AddRect(sprite.Source, Slice(areaCuts, column, row), Slice(textureCuts, column, row));
+      if (isStretched) BatchFor(sprite.Source).Magnification = before;
+    }
+  }
+}
+
+float DrawList::PixelsPerUnit() const {
+  return std::max(glm::length(Vector2(_localToScreen[0])), glm::length(Vector2(_localToScreen[1])));
+}
+
+Vector2 DrawList::SnapToPixel(Vector2 point) const {
+  const Vector2 scale(_localToScreen[0].x, _localToScreen[1].y);
+  const bool isUpright = _localToScreen[0].y == 0 && _localToScreen[1].x == 0 && scale.x != 0 && scale.y != 0;
+  if (!isUpright) return point;
+  const Vector2 onScreen = _localToScreen * Vector4(point, 0, 1);
+  return point + (glm::round(onScreen) - onScreen) / scale;
+}
+
+void DrawList::Restart(const Matrix& worldToScreen) {
+  _worldToScreen = worldToScreen;
+  _vertices.clear();
+  _indices.clear();
+  _batches.clear();
+  BeginObject(Matrix(), Color());
+}
+
+void DrawList::BeginObject(const Matrix& localToWorld, Color tint, const Material* material) {
+  SetTransform(localToWorld);
+  _tint = tint;
+  _materialTint = {};
+  _shading = {};
+  _clip.reset();
+  if (!material) return;
+  _materialTint = material->Tint();
+  _materialTint.a *= material->GetFloat("Opacity", 1);
+  _shading = {material->GetFloat("Saturation", 1), material->GetFloat("Glow"), material->IsAdditive};
+}
+
+DrawList::Batch& DrawList::BatchFor(const std::shared_ptr<Texture>& texture) {
+  const Batch* last = _batches.empty() ? nullptr : &_batches.back();
+  if (!last || last->Source != texture || last->Clip != _clip || last->Look != _shading) {
+    _batches.push_back({.Source = texture, .Clip = _clip, .Look = _shading, .FirstIndex = _indices.size()});
+  }
+  return _batches.back();
+}
+
+}  // namespace Engine
