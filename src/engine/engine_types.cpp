@@ -1,5 +1,6 @@
 #include "engine/engine_types.h"
 
+#include "engine/animation/animator.h"
 #include "engine/assets/asset.h"
 #include "engine/assets/catalogue.h"
 #include "engine/core/assembly.h"
@@ -12,6 +13,10 @@
 #include "engine/physics/rigid_body.h"
 #include "engine/scene/application.h"
 #include "engine/scene/rect_transform.h"
+#include "engine/timeline/activation_track.h"
+#include "engine/timeline/animation_track.h"
+#include "engine/timeline/audio_track.h"
+#include "engine/timeline/director.h"
 #include "engine/tween/tweens.h"
 
 namespace Engine {
@@ -24,6 +29,10 @@ void AddEngineTypes(Assembly& assembly) {
   AddGraphicsTypes(assembly);
   assembly.Add<Easing, LoopMode, Tween, Tweens>();
   assembly.Add<BoxCollider, RigidBody>();
+  assembly.Add<AudioClip, AudioGroup, AudioMixer, AudioSource>();
+  assembly.Add<AnimationClip, Animator>();
+  assembly
+      .Add<ActivationTrack, AnimationTrack, AnimationTrackClip, AudioTrack, AudioTrackClip, Director, DirectorState>();
 }
 
 }  // namespace Engine
