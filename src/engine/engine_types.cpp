@@ -18,6 +18,7 @@
 #include "engine/timeline/audio_track.h"
 #include "engine/timeline/director.h"
 #include "engine/tween/tweens.h"
+#include "engine/ui/ui_types.h"
 
 namespace Engine {
 
@@ -27,6 +28,7 @@ void AddEngineTypes(Assembly& assembly) {
   assembly.Add<Asset, Catalogue, TextAsset>();
   assembly.Add<Input, Preferences, Screen>();
   AddGraphicsTypes(assembly);
+  AddUiTypes(assembly);
   assembly.Add<Easing, LoopMode, Tween, Tweens>();
   assembly.Add<BoxCollider, RigidBody>();
   assembly.Add<AudioClip, AudioGroup, AudioMixer, AudioSource>();

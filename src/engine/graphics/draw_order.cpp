@@ -42,6 +42,16 @@ int SequenceOf(const SceneObject& object) {
   return count;
 }
 
+float LastCameraDepth(const SceneObject& object) {
+  const Renderer* renderer = FindRunning<Renderer>(object);
+  if (renderer && renderer->IsShownBy(nullptr)) return INFINITY;
+  float depth = -INFINITY;
+  for (const Camera* camera : Camera::All()) {
+    if (renderer ? renderer->IsShownBy(camera) : camera->Sees(object)) depth = camera->Depth;
+  }
+  return depth;
+}
+
 }  // namespace
 
 DrawOrder DrawOrder::Of(const SceneObject& object) {
@@ -49,8 +59,7 @@ DrawOrder DrawOrder::Of(const SceneObject& object) {
   const SceneObject& subject = drawn ? *drawn : object;
   const Renderer* renderer = FindRunning<Renderer>(subject);
   DrawOrder place = Around(subject).Member(subject, renderer ? renderer->SortingOrder : 0, SequenceOf(subject));
-  const Ref<Camera> camera = Camera::Showing(object);
-  place._cameraDepth = camera ? camera->Depth : -INFINITY;
+  place._cameraDepth = LastCameraDepth(object);
   return place;
 }
 

@@ -1,6 +1,7 @@
 #include "engine/graphics/renderer.h"
 
 #include "engine/core/reflection.h"
+#include "engine/graphics/camera.h"
 
 namespace Engine {
 
@@ -10,6 +11,8 @@ std::shared_ptr<Material> Renderer::OwnMaterial() {
   }
   return SharedMaterial;
 }
+
+bool Renderer::IsShownBy(const Camera* camera) const { return camera && camera->Sees(Owner()); }
 
 void Renderer::Describe(TypeBuilder<Renderer>& type) {
   type.Base<Behaviour>()

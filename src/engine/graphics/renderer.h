@@ -7,6 +7,8 @@
 
 namespace Engine {
 
+class Camera;
+
 /// Base of all that is drawn. While it runs, every camera that sees its object's layer asks it for its triangles,
 /// in the order that `DrawOrder` describes.
 class Renderer : public Behaviour {
@@ -22,6 +24,8 @@ class Renderer : public Behaviour {
   /// A material that only this renderer uses: the first call replaces the shared one by a copy.
   std::shared_ptr<Material> OwnMaterial();
 
+  /// Whether the camera draws it. Null stands for the last pass, which draws over all cameras in screen pixels.
+  virtual bool IsShownBy(const Camera* camera) const;
   /// Adds the triangles, in the object's own coordinates. It is not called while the tint is fully transparent or no
   /// display is open, and it must not add, move or remove objects.
   virtual void Draw(DrawList& list) = 0;

@@ -25,6 +25,7 @@ class Graphic : public Renderer {
   /// Whether a pointer at that screen point hits the graphic. Transparency does not matter.
   bool IsHitAt(Vector2 screenPoint);
 
+  bool IsShownBy(const Camera* camera) const final { return GetCamera().Get() == camera; }
   void Draw(DrawList& list) final;
 
   static void Describe(TypeBuilder<Graphic>& type);

@@ -28,9 +28,10 @@ void FramePainter::Paint() {
   Clear({0, 0, 0});
   const std::span<Renderer* const> renderers = _queue.Collect();
   for (const Camera* camera : cameras) {
-    PaintView(*camera, renderers);
+    PaintView(camera, renderers);
     if (camera == lastProcessed) _drawCalls += _effects.Draw(_beforeEffects, _frame, effects);
   }
+  PaintView(nullptr, renderers);
 
   _list.Restart(Matrix());
   Overlay::Draw(_list);
@@ -38,12 +39,12 @@ void FramePainter::Paint() {
   _textures.Sweep();
 }
 
-void FramePainter::PaintView(const Camera& camera, std::span<Renderer* const> renderers) {
-  if (camera.Background) Clear(*camera.Background);
-  _list.Restart(camera.WorldToScreen());
+void FramePainter::PaintView(const Camera* camera, std::span<Renderer* const> renderers) {
+  if (camera && camera->Background) Clear(*camera->Background);
+  _list.Restart(camera ? camera->WorldToScreen() : Matrix());
   for (Renderer* renderer : renderers) {
     const SceneObject& object = renderer->Owner();
-    if (renderer->Tint().a <= 0 || !camera.Sees(object)) continue;
+    if (renderer->Tint().a <= 0 || !renderer->IsShownBy(camera)) continue;
     _list.BeginObject(object.LocalToWorld(), renderer->Tint(), renderer->SharedMaterial.get());
     Guarded([&] { renderer->Draw(_list); });
   }

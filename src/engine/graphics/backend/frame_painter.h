@@ -19,7 +19,8 @@ class FramePainter {
   void CopyToWindow();
 
  private:
-  void PaintView(const Camera& camera, std::span<Renderer* const> renderers);
+  /// Without a camera, the world is measured in screen pixels.
+  void PaintView(const Camera* camera, std::span<Renderer* const> renderers);
 
   DrawQueue _queue;
   DrawList _list;
