@@ -20,10 +20,13 @@ Subscription StartVideo(bool isVisible) {
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
   Subscription video(&SDL_Quit);
+
+  // Left to itself SDL falls back to drawing into memory, and the client would run where nobody can see it.
+  const bool mustFindDesktop = SDL_GetHint(SDL_HINT_VIDEODRIVER) == nullptr;
+  constexpr std::string_view NoDesktop = "there is no desktop to show a window on";
+  if (mustFindDesktop && !SDL_getenv("DISPLAY") && !SDL_getenv("WAYLAND_DISPLAY")) ThrowUnavailable(NoDesktop);
   if (SDL_Init(SDL_INIT_VIDEO) != 0) ThrowUnavailable();
-  if (isVisible && std::string_view(SDL_GetCurrentVideoDriver()) == "offscreen") {
-    ThrowUnavailable("there is no desktop to show a window on");
-  }
+  if (mustFindDesktop && std::string_view(SDL_GetCurrentVideoDriver()) == "offscreen") ThrowUnavailable(NoDesktop);
   return video;
 }
 

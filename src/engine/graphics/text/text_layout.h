@@ -54,7 +54,8 @@ struct TextStyle {
 };
 
 struct TextLine {
-  /// Where the line starts, counted in characters (not bytes) of the text as it was given, tags included.
+  /// The place of the first character that the line shows, counted in characters (not bytes) of the text as it was
+  /// given, tags included.
   int FirstCharacter = 0;
   /// Without the spaces at its end.
   float Width = 0;

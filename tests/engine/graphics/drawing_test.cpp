@@ -1,0 +1,188 @@
+#include "engine/graphics/camera.h"
+#include "engine/graphics/draw_order.h"
+#include "engine/graphics/effect_volume.h"
+#include "engine/graphics/mesh.h"
+#include "engine/graphics/sprite_renderer.h"
+#include "picture_test.h"
+
+namespace Engine {
+namespace {
+
+using DrawingTest = PictureTest;
+
+std::string Square(std::string_view name, std::string_view tint, int order = 0,
+                   std::string_view members = R"("scale": 1)") {
+  return Format(R"({{"name": "{0}", {3}, "behaviours": [
+    {{"type": "SpriteRenderer", "Sprite": "square.svg", "Tint": "{1}", "SortingOrder": {2}}}]}})",
+                name, tint, order, members);
+}
+
+std::string Group(int order, std::string_view members) {
+  return Format(
+      R"({{"name": "Group", "behaviours": [{{"type": "SortingGroup", "SortingOrder": {0}}}], "children": [{1}]}})",
+      order, members);
+}
+
+const std::string UiCamera = R"({"name": "UiCamera", "behaviours": [
+  {"type": "Camera", "OrthographicSize": 0.5, "Depth": 1, "Layers": ["UI"]}]})";
+
+TEST_F(DrawingTest, ThePictureAndTheDrawOrderAgreeOnWhatIsInFront) {
+  const auto front = [](int order, std::string_view members = R"("scale": 1)") {
+    return Square("Front", "#00FF00", order, members);
+  };
+  const auto back = [](int order) { return Square("Back", "#FF0000", order); };
+  const std::pair<const char*, std::vector<std::string>> cases[] = {
+      {"later in the hierarchy", {back(0), front(0)}},
+      {"nearer", {front(0, R"("position": [0, 0, -1])"), back(0)}},
+      {"order before distance", {front(1, R"("position": [0, 0, 5])"), back(0)}},
+      {"group's order before its members'", {front(1), Group(0, back(100))}},
+      {"order inside a group", {Group(0, front(-1) + "," + back(-2))}},
+      {"nested groups", {Group(0, Group(2, front(-5)) + "," + Group(1, back(5)))}},
+      {"camera before all", {UiCamera, front(-9, R"("layer": "UI")"), back(9)}},
+  };
+  for (const auto& [rule, objects] : cases) {
+    SCOPED_TRACE(rule);
+    Show(Join(objects, ","));
+    EXPECT_THAT(PixelAt(100, 50), Shows("#00FF00"));
+    EXPECT_TRUE(DrawOrder::Of(*Find("Front")) > DrawOrder::Of(*Find("Back")));
+  }
+}
+
+TEST_F(DrawingTest, DrawsOnlyWhatRunsOnALayerThatACameraSees) {
+  Show(Join(std::vector{Square("Shown", "#0000FF80"), Square("Inactive", "#FF0000", 1, R"("active": false)"),
+                        Square("Unseen", "#FF0000", 1, R"("layer": "Hidden")"), Square("Disabled", "#FF0000", 1)},
+            ","));
+  Find<Renderer>("Disabled")->SetEnabled(false);
+
+  EXPECT_THAT(PixelAt(100, 50), Shows("#000080"));
+}
+
+TEST_F(DrawingTest, TheCameraFollowsTheVirtualOneAndConvertsPointsAsItDraws) {
+  Show(Square("Mark", "#FFFFFF", 0, R"("position": [4, 2.5], "scale": 0.1)") + R"(, {"name": "View",
+    "position": [3, 2, -10], "behaviours": [{"type": "VirtualCamera", "OrthographicSize": 1}]})");
+  Step();
+
+  EXPECT_THAT(Camera::Main()->WorldToScreenPoint({4, 2.5f, 0}), IsNear(Vector3(150, 75, 10)));
+  EXPECT_THAT(Camera::Main()->ScreenToWorldPoint({150, 75, 10}), IsNear(Vector3(4, 2.5f, 0)));
+  EXPECT_THAT(PixelAt(150, 75), Shows("#FFFFFF"));
+  EXPECT_THAT(PixelAt(150, 80), Shows("#000000"));
+}
+
+TEST_F(DrawingTest, ASlicedSpriteKeepsItsBorder) {
+  WriteSvg("frame.svg", R"(width="30" height="30" data-border="10")",
+           R"(<rect width="30" height="30" fill="#f00"/><rect x="8" y="8" width="14" height="14" fill="#00f"/>)");
+  Show(R"({"name": "Bar", "behaviours": [{"type": "SpriteRenderer", "Sprite": "frame.svg", "Size": [1.8, 0.4]}]})");
+
+  for (const auto& [x, color] : {std::pair(9, "#000000"),
+                                 {10, "#FF0000"},
+                                 {17, "#FF0000"},
+                                 {18, "#0000FF"},
+                                 {181, "#0000FF"},
+                                 {182, "#FF0000"}}) {
+    EXPECT_THAT(PixelAt(x, 50), Shows(color)) << x;
+  }
+  Find<SpriteRenderer>("Bar")->SetSize({0, 0.4f});
+  EXPECT_THAT(PixelAt(100, 50), Shows("#000000"));
+}
+
+TEST_F(DrawingTest, VectorArtStaysSharpWhenItIsEnlarged) {
+  WriteSvg("half.svg", R"(viewBox="0 0 20 20")", R"(<rect width="10" height="20" fill="#fff"/>)");
+  Show(R"({"name": "Art", "behaviours": [{"type": "SpriteRenderer", "Sprite": "half.svg"}]})");
+  Display::ReadPixels();
+  Find("Art")->SetLocalScale(Vector3(4));
+
+  EXPECT_THAT(PixelAt(99, 50), Shows("#FFFFFF"));
+  EXPECT_THAT(PixelAt(100, 50), Shows("#000000"));
+}
+
+TEST_F(DrawingTest, AChangedTextureIsDrawnAnewAndADestroyedOneNotAtAll) {
+  Show(Square("Square", "#FFFFFF"));
+  const auto texture = Find<SpriteRenderer>("Square")->GetSprite()->Source;
+  EXPECT_THAT(PixelAt(60, 90), Shows("#FFFFFF"));
+
+  texture->EditPixels().At(10, 90) = {255, 0, 0, 255};
+  EXPECT_THAT(PixelAt(60, 90), Shows("#FF0000"));
+  texture->Destroy();
+  EXPECT_THAT(PixelAt(60, 90), Shows("#000000"));
+}
+
+TEST_F(DrawingTest, AnOwnMaterialShadesOnlyItsRenderer) {
+  WriteContent("shared.json", R"({"type": "Material", "Floats": {"Saturation": 0}})");
+  Show(Square("Left", "#FF0000", 0, R"("position": [-0.5, 0])") + "," +
+       Square("Right", "#FF0000", 0, R"("position": [0.5, 0])"));
+  for (const char* name : {"Left", "Right"})
+    Find<Renderer>(name)->SharedMaterial = Content::Load<Material>("shared.json");
+
+  Find<Renderer>("Right")->OwnMaterial()->SetFloat("Glow", 1);
+  Find<Renderer>("Right")->OwnMaterial()->SetFloat("Opacity", 0.5f);
+  EXPECT_THAT(PixelAt(50, 50), Shows("#4C4C4C"));
+  EXPECT_THAT(PixelAt(150, 50), Shows("#808080"));
+}
+
+TEST_F(DrawingTest, AMeshShowsBothFacesAndABadOneSpoilsNothingElse) {
+  Show(Square("Behind", "#FF0000") + R"(, {"name": "Strip", "behaviours": [{"type": "MeshRenderer", "Mesh":
+    {"type": "Mesh", "Vertices": [[-1, -1], [-1, 1], [1, 1], [1, -1]], "Triangles": [0, 1, 2, 0, 3, 2]}}]})");
+  EXPECT_THAT(PixelAt(10, 90), Shows("#FFFFFF"));
+  EXPECT_THAT(PixelAt(190, 10), Shows("#FFFFFF"));
+
+  Find<MeshRenderer>("Strip")->OwnMesh()->Vertices.pop_back();
+  EXPECT_THAT(PixelAt(100, 50), Shows("#FF0000"));
+  EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("out of range")));
+}
+
+class ClippedCover : public Renderer {
+  void Draw(DrawList& list) override {
+    list.SetClip(Rect{0, 0, 0.5f, 0.25f});
+    list.AddRect(nullptr, {-1, -1, 2, 2});
+  }
+};
+
+TEST_F(DrawingTest, AClipConfinesOnlyTheRendererThatSetIt) {
+  Show(Square("Later", "#FF0000", 1, R"("position": [-1, 0])"));
+  SceneObject::Create("Cover")->AddBehaviour<ClippedCover>();
+
+  const Bitmap picture = Display::ReadPixels();
+  EXPECT_EQ(std::ranges::count(picture.Pixels(), Pixel{255, 255, 255, 255}), 50 * 25);
+  EXPECT_THAT(picture.At(149, 74), Shows("#FFFFFF"));
+  EXPECT_THAT(picture.At(10, 10), Shows("#FF0000"));
+}
+
+TEST_F(DrawingTest, EffectsGrowWithTheirWeightAndSpareLaterCameras) {
+  Show(UiCamera + "," + Square("Scene", "#FF0000", 0, R"("position": [-0.5, 0])") + "," +
+       Square("Button", "#00FF00", 0, R"("layer": "UI", "position": [0.7, 0], "scale": 0.2)") + R"(,
+    {"name": "Blur", "behaviours": [{"type": "EffectVolume", "Blur": 0.2, "Weight": 0}]},
+    {"name": "Grey", "behaviours": [{"type": "EffectVolume", "Saturation": 0, "Weight": 0}]})");
+
+  int spilled = PixelAt(102, 50).r;
+  EXPECT_EQ(spilled, 0);
+  for (const float weight : {0.25f, 0.5f, 1.0f}) {
+    Find<EffectVolume>("Blur")->Weight = weight;
+    EXPECT_GT(PixelAt(102, 50).r, std::exchange(spilled, PixelAt(102, 50).r) + 10) << weight;
+  }
+  for (const auto& [weight, color] : {std::pair(0.0f, "#FF0000"), {0.5f, "#A62626"}, {1.0f, "#4C4C4C"}}) {
+    Find<EffectVolume>("Grey")->Weight = weight;
+    EXPECT_THAT(PixelAt(20, 50), Shows(color));
+  }
+  EXPECT_THAT(PixelAt(159, 50), Shows("#000000"));
+  EXPECT_THAT(PixelAt(160, 50), Shows("#00FF00"));
+
+  Find("Grey")->SetActive(false);
+  EXPECT_THAT(PixelAt(20, 50), Shows("#FF0000"));
+}
+
+TEST_F(DrawingTest, ReadsBackARectangleOfTheFrameThatWasDrawn) {
+  EXPECT_THAT([] { Texture::FromScreen({0, 0, 1, 1}); }, ThrowsWith<InvalidOperationError>("No display"));
+  Display::Open(DisplayMode::Headless);
+  Show(Square("Corner", "#FF0000", 0, R"("position": [1, 0.5], "scale": 0.2)"));
+  Step();
+  Find("Corner")->SetActive(false);
+
+  const auto part = Texture::FromScreen({180, 80, 30.7f, 20});
+  EXPECT_EQ(part->Size(), Vector2(30, 20));
+  EXPECT_THAT(part->Pixels().At(15, 15), Shows("#FF0000"));
+  EXPECT_THAT(part->Pixels().At(15, 5), Shows("#000000"));
+  EXPECT_THAT(part->Pixels().At(25, 15), Shows("#000000"));
+}
+
+}  // namespace
+}  // namespace Engine

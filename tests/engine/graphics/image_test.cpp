@@ -1,0 +1,73 @@
+#include "engine/graphics/atlas.h"
+#include "engine/graphics/text/font.h"
+#include "picture_test.h"
+
+namespace Engine {
+namespace {
+
+using ImageTest = PictureTest;
+
+/// Blue, with a half-transparent red lower half.
+Bitmap Flag() {
+  Bitmap flag(40, 32, {0, 0, 255, 255});
+  flag.Paste(Bitmap(40, 16, {255, 0, 0, 128}), 0, 0);
+  return flag;
+}
+
+TEST_F(ImageTest, EncodedPicturesLoadAgainTheRightWayUp) {
+  WriteContent("flag.png", AsText(Flag().EncodePng()));
+  WriteContent("flag.jpg", AsText(Flag().EncodeJpeg(75)));
+
+  EXPECT_TRUE(std::ranges::equal(Content::Load<Texture>("flag.png")->Pixels().Pixels(), Flag().Pixels()));
+  const auto photo = Content::Load<Sprite>("flag.jpg");
+  EXPECT_THAT(photo->WorldSize(), IsNear(Vector2(0.4f, 0.32f)));
+  EXPECT_THAT(photo->Source->Pixels().At(5, 2), Shows("#FF0000"));
+  EXPECT_THAT(photo->Source->Pixels().At(5, 29), Shows("#0000FF"));
+}
+
+TEST_F(ImageTest, ADamagedFileIsAnErrorThatNamesIt) {
+  const std::string png(AsText(Flag().EncodePng()));
+  const std::string jpeg(AsText(Flag().EncodeJpeg(75)));
+  const std::pair<std::string, std::string> files[] = {
+      {"empty.png", ""},
+      {"cut.png", png.substr(0, png.size() / 2)},
+      {"vast.png", std::string(png).replace(16, 4, "\x7F\xFF\xFF\xFF")},
+      {"cut.jpg", jpeg.substr(0, 60)},
+      {"cut.svg", R"(<svg width="9" height="9"><rect)"},
+      {"sizeless.svg", R"(<svg stroke-width="9" height="9"></svg>)"},
+      {"vast.svg", R"(<svg width="1e9" height="9"></svg>)"},
+  };
+  for (const auto& [file, data] : files) {
+    WriteContent(file, data);
+    WriteContent("atlas.json", Format(R"({{"type": "Atlas", "Files": ["square.svg", "{0}"]}})", file));
+    EXPECT_THAT([&] { Content::Load<Sprite>(file); }, ThrowsWith<ContentError>(file));
+    EXPECT_THAT([] { Content::Load<Atlas>("atlas.json"); }, ThrowsWith<ContentError>(file));
+  }
+  WriteContent("bad.ttf", png);
+  EXPECT_THAT([] { Content::Load<Font>("bad.ttf"); }, ThrowsWith<ContentError>("bad.ttf"));
+}
+
+TEST_F(ImageTest, AnAtlasDrawsItsPicturesInOneCallAndGoesWithItsLastSprite) {
+  WriteContent("flag.png", AsText(Flag().EncodePng()));
+  WriteSvg("leaf.svg", R"(width="15" height="21")", R"(<rect width="15" height="21" fill="#0f0"/>)");
+  WriteContent("atlas.json", R"({"type": "Atlas", "Files": ["leaf.svg", "square.svg", "flag.png"]})");
+  const int texturesBefore = Texture::LiveCount();
+  Show(R"(
+    {"name": "Leaf", "position": [-0.5, 0], "scale": 4, "behaviours": [{"type": "SpriteRenderer", "Sprite": "atlas.json#leaf"}]},
+    {"name": "Flag", "position": [0.5, 0], "behaviours": [{"type": "SpriteRenderer", "Sprite": "atlas.json#flag"}]})");
+
+  const Bitmap picture = Display::ReadPixels();
+  EXPECT_EQ(Display::DrawCalls(), 1);
+  EXPECT_EQ(std::ranges::count(picture.Pixels(), Pixel{0, 255, 0, 255}), 60 * 84);
+  EXPECT_THAT(picture.At(150, 60), Shows("#0000FF"));
+  EXPECT_THAT(picture.At(150, 40), Shows("#800000"));
+  EXPECT_EQ(Content::Load<Atlas>("atlas.json")->Sprites().at(2)->Name(), "flag");
+
+  EXPECT_EQ(Texture::LiveCount(), texturesBefore + 1);
+  OpenScene("[]");
+  Display::ReadPixels();
+  EXPECT_EQ(Texture::LiveCount(), texturesBefore);
+}
+
+}  // namespace
+}  // namespace Engine
