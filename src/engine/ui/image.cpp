@@ -12,6 +12,12 @@ Rect FitInto(Rect area, Vector2 proportions) {
   return Rect::FromCorners(area.Center() - half, area.Center() + half);
 }
 
+/// Shrinks all borders alike where the rectangle is too small for them, so that round corners stay round.
+float BorderScale(Vector4 border, Vector2 size) {
+  const Vector2 room = size / glm::max(Vector2(border.x + border.z, border.y + border.w), 1.0f);
+  return Clamp(std::min(room.x, room.y), 0.0f, 1.0f);
+}
+
 /// Paints the sector from twelve o'clock, an eighth of a turn at a time so that no triangle cuts a corner.
 void PaintSector(DrawList& list, const std::shared_ptr<Texture>& texture, Rect area, Rect texCoords, float turns) {
   const auto at = [&](Vector2 fromMiddle) {
@@ -50,7 +56,7 @@ void Image::Paint(DrawList& list) {
   area.*length *= _fillAmount;
   texCoords.*length *= _fillAmount;
   if (_sprite && _sprite->Border != Vector4()) {
-    list.AddSlicedSprite(*_sprite, area, 1);
+    list.AddSlicedSprite(*_sprite, area, BorderScale(_sprite->Border, Rectangle().Size()));
   } else {
     list.AddRect(texture, area, texCoords);
   }
