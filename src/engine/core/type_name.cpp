@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "engine/core/text.h"
+#include "engine/core/type.h"
 
 namespace Engine {
 
@@ -17,6 +18,20 @@ std::string FullTypeName(const std::type_info& type) {
 
 std::string_view ShortTypeName(std::string_view fullName) {
   return fullName.substr(fullName.rfind('.', fullName.find('<')) + 1);
+}
+
+std::string TypeNoun(const Type& type) {
+  switch (type.Kind()) {
+    case TypeKind::Void: return "nothing";
+    case TypeKind::Text: return "text";
+    case TypeKind::Bytes: return "bytes";
+    case TypeKind::Vector: return Format("Vector{0}", type.Shape().Size);
+    case TypeKind::List: return "a list";
+    case TypeKind::Map: return "a map";
+    case TypeKind::Callback: return "a callback";
+    case TypeKind::Task: return "a task";
+    default: return type.Name();
+  }
 }
 
 }  // namespace Engine

@@ -4,6 +4,7 @@
 
 #include "engine/core/reflection.h"
 #include "engine/core/text.h"
+#include "engine/core/type_name.h"
 
 namespace Engine {
 namespace {
@@ -12,20 +13,6 @@ bool Fits(int64_t number, const TypeShape& shape) {
   if (shape.Size == sizeof(int64_t)) return true;
   const int64_t count = int64_t{1} << shape.Size * 8;
   return shape.IsSigned ? number >= -count / 2 && number < count / 2 : number >= 0 && number < count;
-}
-
-std::string Noun(const Type& type) {
-  switch (type.Kind()) {
-    case TypeKind::Void: return "nothing";
-    case TypeKind::Text: return "text";
-    case TypeKind::Bytes: return "bytes";
-    case TypeKind::Vector: return Format("Vector{0}", type.Shape().Size);
-    case TypeKind::List: return "a list";
-    case TypeKind::Map: return "a map";
-    case TypeKind::Callback: return "a callback";
-    case TypeKind::Task: return "a task";
-    default: return type.Name();
-  }
 }
 
 }  // namespace
@@ -58,7 +45,7 @@ std::string Value::ToString() const {
 }
 
 void Value::ThrowNotA(const Type& wanted) const {
-  throw InvalidCastError(Format("Cannot convert {0} to {1}.", Noun(GetType()), Noun(wanted)));
+  throw InvalidCastError(Format("Cannot convert {0} to {1}.", TypeNoun(GetType()), TypeNoun(wanted)));
 }
 
 namespace Detail {
