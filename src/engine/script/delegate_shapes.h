@@ -37,7 +37,9 @@ class DelegateShapes {
   using Shape = std::vector<const Type*>;
 
   static Shape MakeShape(const Type& result, const std::vector<const Type*>& parameters);
-  static Shape ShapeOf(const Type& callback) { return MakeShape(*callback.Shape().Element, callback.Shape().Parameters); }
+  static Shape ShapeOf(const Type& callback) {
+    return MakeShape(*callback.Shape().Element, callback.Shape().Parameters);
+  }
 
   std::set<Shape> _shapes;
   std::map<const Type*, Shape> _convertors;

@@ -32,17 +32,18 @@ ScriptMethod ScriptDomain::FindStaticMethod(const Type& type, std::string_view n
   if (!owner) return {};
 
   // The function exists only once the class's file has run, which has to wait for the registrations.
-  return ScriptMethod([link = std::weak_ptr(_machine), owner, name = std::string(name)](std::span<const Value> arguments) {
-    const auto machine = link.lock();
-    if (!machine) return Value();
-    Value::Function function;
-    machine->Protect([&](lua_State* lua) {
-      machine->Classes.Push(lua, *owner);
-      lua_getfield(lua, -1, name.c_str());
-      function = machine->MakeFunction(lua, -1, TypeOf<Value>());
-    });
-    return function(arguments);
-  });
+  return ScriptMethod(
+      [link = std::weak_ptr(_machine), owner, name = std::string(name)](std::span<const Value> arguments) {
+        const auto machine = link.lock();
+        if (!machine) return Value();
+        Value::Function function;
+        machine->Protect([&](lua_State* lua) {
+          machine->Classes.Push(lua, *owner);
+          lua_getfield(lua, -1, name.c_str());
+          function = machine->MakeFunction(lua, -1, TypeOf<Value>());
+        });
+        return function(arguments);
+      });
 }
 
 Value ScriptDomain::CreateInstance(const Type& type, const Value& fields) const {

@@ -7,7 +7,8 @@ namespace Engine {
 
 using namespace Vm;
 
-ScriptObject::ScriptObject(lua_State* lua, int index) : _machine(Machine::Of(lua).weak_from_this()), _value(lua, index) {}
+ScriptObject::ScriptObject(lua_State* lua, int index)
+    : _machine(Machine::Of(lua).weak_from_this()), _value(lua, index) {}
 
 ScriptMethod ScriptObject::FindMethod(std::string_view name, std::optional<int> parameterCount) const {
   ScriptMethod method;

@@ -40,7 +40,8 @@ struct Arguments {
     const MethodInfo* best = nullptr;
     std::optional<int> bestScore;
     for (const MethodInfo* candidate : candidates) {
-      if (const auto score = Score(*candidate); score > bestScore) std::tie(best, bestScore) = std::tie(candidate, score);
+      if (const auto score = Score(*candidate); score > bestScore)
+        std::tie(best, bestScore) = std::tie(candidate, score);
     }
     return best;
   }
@@ -85,13 +86,15 @@ int CallMethod(lua_State* lua) {
   const auto& overloads = *static_cast<const Overloads*>(lua_touserdata(lua, lua_upvalueindex(1)));
   const MethodInfo* method = overloads.Candidates.front();
   const Box* self = method->IsStatic ? nullptr : FindBox(lua, 1);
-  if (!self && !method->IsStatic) throw ArgumentError(Format("{0} needs its object: call it with ':'.", overloads.Name));
+  if (!self && !method->IsStatic)
+    throw ArgumentError(Format("{0} needs its object: call it with ':'.", overloads.Name));
 
   const Arguments arguments(lua, self ? 2 : 1);
   if (overloads.Candidates.size() > 1) method = arguments.FindBest(overloads.Candidates);
   if (!method) arguments.ThrowNoOverload(overloads.Name);
-  const Value result = self && !self->IsLink() ? arguments.PassTo(*method, self->Owned(), overloads.Name)
-                                               : arguments.PassTo(*method, self ? self->Get() : Value(), overloads.Name);
+  const Value result = self && !self->IsLink()
+                           ? arguments.PassTo(*method, self->Owned(), overloads.Name)
+                           : arguments.PassTo(*method, self ? self->Get() : Value(), overloads.Name);
   if (method->Result->Kind() == TypeKind::Void) return 0;
   PushResult(lua, result, self);
   return 1;

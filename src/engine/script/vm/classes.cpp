@@ -101,7 +101,8 @@ void ScriptClasses::PushModule(lua_State* lua, const std::string& name) {
   if (found == _modules.end()) throw KeyNotFoundError(Format("There is no script file \"{0}\".", name));
   Module& module = found->second;
   if (module.Result) return module.Result->Push(lua);
-  if (module.IsRunning) throw InvalidOperationError(Format("The script file \"{0}\" is needed before it has run.", name));
+  if (module.IsRunning)
+    throw InvalidOperationError(Format("The script file \"{0}\" is needed before it has run.", name));
 
   module.IsRunning = true;
   const Subscription running([&] { module.IsRunning = false; });

@@ -188,7 +188,8 @@ class Reader {
       case TypeKind::List: return inner.ReadList(index, type);
       case TypeKind::Map: return inner.ReadMap(index, type);
       case TypeKind::Class:
-        return machine.Classes.FindClassOf(_lua, index) ? machine.Wrap(_lua, index, type) : inner.ReadRecord(index, type);
+        return machine.Classes.FindClassOf(_lua, index) ? machine.Wrap(_lua, index, type)
+                                                        : inner.ReadRecord(index, type);
       default:
         if (const auto vector = ReadVector(_lua, index, type)) return {type, *vector};
         throw InvalidCastError("A component of the vector is no number.");
@@ -197,7 +198,7 @@ class Reader {
 
   Value ReadList(int index, const Type& type) {
     const auto list = std::make_shared<Value::List>(lua_rawlen(_lua, index));
-    for (lua_Integer position = 1; Value& element : *list) {
+    for (lua_Integer position = 1; Value & element : *list) {
       lua_rawgeti(_lua, index, position++);
       element = Read(-1, *type.Shape().Element);
       lua_pop(_lua, 1);
@@ -213,7 +214,9 @@ class Reader {
       map->emplace_back(Read(-2, takesAnyKey ? TypeOf<Value>() : *type.Shape().Key), Read(-1, *type.Shape().Element));
     }
     // Lua's own order changes from run to run.
-    std::ranges::sort(*map, {}, [](const auto& entry) { return entry.first.Kind() == TypeKind::Class ? "" : entry.first.ToString(); });
+    std::ranges::sort(*map, {}, [](const auto& entry) {
+      return entry.first.Kind() == TypeKind::Class ? "" : entry.first.ToString();
+    });
     return {type, map};
   }
 
@@ -272,7 +275,8 @@ Fit FitOf(lua_State* lua, int index, const Type& type) {
   const int luaType = lua_type(lua, index);
   const Type& target = Reader::Target(type);
   if (type.Kind() == TypeKind::Any) return Fit::Converts;
-  if (luaType == LUA_TNIL || luaType == LUA_TNONE) return ConvertsIf(target != type || type.Kind() == TypeKind::Callback);
+  if (luaType == LUA_TNIL || luaType == LUA_TNONE)
+    return ConvertsIf(target != type || type.Kind() == TypeKind::Callback);
   if (IsOpaque(target)) return ExactIf(Machine::Of(lua).Classes.FindClassOf(lua, index));
 
   switch (luaType) {

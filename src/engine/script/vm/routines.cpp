@@ -41,8 +41,9 @@ void TaskSource::Describe(TypeBuilder<TaskSource>& type) {
               })
       .Method("TrySetError",
               [](TaskSource& self, const Value& error) {
-                return self.Source.TrySetError(error.Is<ScriptError>() ? ToException(error.As<ScriptError>())
-                                                                       : std::make_exception_ptr(Error(error.ToString())));
+                return self.Source.TrySetError(error.Is<ScriptError>()
+                                                   ? ToException(error.As<ScriptError>())
+                                                   : std::make_exception_ptr(Error(error.ToString())));
               })
       .Method("TrySetCancelled", [](TaskSource& self) { return self.Source.TrySetCancelled(); });
 }
