@@ -10,8 +10,8 @@ namespace {
 std::shared_ptr<RecyclingSystem> MakeSystem(RecyclableScrollView::DirectionType direction,
                                             const RecyclingSystem::Setup& setup) {
   switch (direction) {
-    case RecyclableScrollView::DirectionType::Vertical: return std::make_shared<VerticalRecyclingSystem>(setup);
-    case RecyclableScrollView::DirectionType::Horizontal: return std::make_shared<HorizontalRecyclingSystem>(setup);
+    case RecyclableScrollView::DirectionType::Vertical: return New<VerticalRecyclingSystem>(setup);
+    case RecyclableScrollView::DirectionType::Horizontal: return New<HorizontalRecyclingSystem>(setup);
   }
   throw ArgumentOutOfRangeError(Format("A list cannot run in the direction {0}.", direction));
 }
@@ -27,18 +27,17 @@ Task<> RecyclableScrollView::InitAsync(int dataSource, Action<Ref<SceneObject>> 
 Task<> RecyclableScrollView::InitAsync(Action<Ref<SceneObject>> onCreate, Action<int, int> onSetCell) {
   try {
     SetScrollAxis(Direction);
-    const auto system = MakeSystem(Direction, {.PrototypeCell = PrototypeCell,
-                                               .Viewport = Viewport(),
-                                               .Content = Content,
-                                               .DataSource = DataSource,
-                                               .IsGrid = IsGrid,
-                                               .Segments = _segments,
-                                               .OnCreate = std::move(onCreate),
-                                               .OnSetCell = std::move(onSetCell)});
-    _recyclingSystem = system;
-    co_await system->CreateCellPool();
+    _recyclingSystem = MakeSystem(Direction, {.PrototypeCell = PrototypeCell,
+                                              .Viewport = Viewport(),
+                                              .Content = Content,
+                                              .DataSource = DataSource,
+                                              .IsGrid = IsGrid,
+                                              .Segments = _segments,
+                                              .OnCreate = std::move(onCreate),
+                                              .OnSetCell = std::move(onSetCell)});
+    co_await _recyclingSystem->CreateCellPool();
     co_await Refresh(DataSource, true);
-    co_await system->InitAsync(Bind(this, &RecyclableScrollView::Listen));
+    co_await _recyclingSystem->InitAsync(Bind(this, &RecyclableScrollView::Listen));
   } catch (const std::exception& error) {
     Log::Error(error);
   }

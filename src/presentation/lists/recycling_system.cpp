@@ -105,6 +105,7 @@ Task<> RecyclingSystem::InitAsync(Action<> onInitialized) {
     SetAnchor(*_setup.Content, _orientation.ContentAnchor);
     _setup.Content->SetAnchoredPosition({0, 0});
     co_await NextFrame();
+    if (!_setup.Content) co_return;
     FitContent();
     if (onInitialized) onInitialized();
   } catch (const std::exception& error) {

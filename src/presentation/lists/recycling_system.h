@@ -15,7 +15,7 @@ namespace ObelModel {
 ///
 /// A "line" is a row of a vertical list and a column of a horizontal one; it has one cell for each segment.
 /// The tasks log their errors and complete normally.
-class RecyclingSystem {
+class RecyclingSystem : public Reflected {
  public:
   struct Setup {
     Ref<RectTransform> PrototypeCell;
@@ -34,12 +34,10 @@ class RecyclingSystem {
   static constexpr float MinPoolCoverage = 1.5f;
   static constexpr float RecyclingThreshold = 0.2f;
 
-  virtual ~RecyclingSystem() = default;
-
   Task<> CreateCellPool();
   /// Fills every cell, also those beyond the last item.
   Task<> Refresh(int dataSource, bool back2Start);
-  /// Anchors the content at its start and, a frame later, fits it to the pool. The caller keeps the system alive.
+  /// Anchors the content at its start and, a frame later, fits it to the pool.
   Task<> InitAsync(Action<> onInitialized);
   /// Recycles after the content has moved by `direction`. Returns how far that has shifted the content.
   Vector2 OnValueChangedListener(Vector2 direction);

@@ -139,6 +139,10 @@ TEST_F(ScrollViewTest, GlidesToRestAfterAFlingEvenWhileTheGameIsPaused) {
   EXPECT_EQ(view->Velocity(), Vector2());
 
   const float before = Travelled();
+  view->SetVelocity({0, 1000});
+  Player.Tap("View");
+  EXPECT_EQ(Travelled(), before);
+
   view->HasInertia = false;
   Player.Drag({812, 200}, {812, 400}, 8);
   StepFor(1s);

@@ -159,6 +159,14 @@ TEST_F(RecyclingListTest, CellsAsLargeAsTheViewportStillScroll) {
   EXPECT_NEAR(Scrolled(), 3000, 0.1);
 }
 
+TEST_F(RecyclingListTest, MayBeDestroyedWhileItInitialises) {
+  OpenList(Direction::Vertical, 1, {100, 100});
+  const Task<> initialisation = list->InitAsync(10, nullptr, nullptr);
+  OpenScene("[]");
+  Step(2);
+  EXPECT_EQ(initialisation.Status(), TaskStatus::Abandoned);
+}
+
 TEST_F(RecyclingListTest, ABadSetupIsLoggedAndMakesNoCells) {
   const std::function<void()> faults[] = {
       [this] { list->PrototypeCell->SetSizeDelta({100, 0}); },

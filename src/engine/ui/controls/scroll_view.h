@@ -29,6 +29,7 @@ class ScrollView : public Behaviour, public DragHandler {
   Vector2 Velocity() const { return _velocity; }
   void SetVelocity(Vector2 velocity) { _velocity = velocity; }
 
+  void OnGrabbed(const PointerEvent& /*event*/) override { _velocity = {}; }
   /// A child that takes drags for itself may pass on those it does not want.
   void OnBeginDrag(const PointerEvent& event) override;
   void OnDrag(const PointerEvent& event) override;

@@ -54,6 +54,8 @@ class ClickHandler : public PointerHandler {
 /// A drag begins once the pointer has moved a few pixels from where it was pressed.
 class DragHandler : public PointerHandler {
  public:
+  /// At the press, whether or not a drag follows.
+  virtual void OnGrabbed(const PointerEvent& /*event*/) {}
   virtual void OnBeginDrag(const PointerEvent& /*event*/) {}
   virtual void OnDrag(const PointerEvent& event) = 0;
   virtual void OnEndDrag(const PointerEvent& /*event*/) {}

@@ -77,6 +77,7 @@ void PointerRouter::Press(Pointer& pointer) {
   pointer.Clickable = FindReceiver<ClickHandler>(event.Hovered);
   pointer.Pressed = FindReceiver<PointerDownHandler, PointerUpHandler>(event.Hovered);
   Send(pointer.Pressed, &PointerDownHandler::OnPointerDown, event);
+  Send(event.Dragged, &DragHandler::OnGrabbed, event);
 }
 
 void PointerRouter::Move(Pointer& pointer) const {
