@@ -8,6 +8,7 @@
 #include "engine/core/waits.h"
 #include "engine/device/input.h"
 #include "engine/device/preferences.h"
+#include "engine/device/web_request.h"
 #include "engine/graphics/graphics_types.h"
 #include "engine/physics/box_collider.h"
 #include "engine/physics/rigid_body.h"
@@ -27,6 +28,7 @@ void AddEngineTypes(Assembly& assembly) {
   assembly.Add<Application, Behaviour, Keep, LoadedScene, Managed, RectTransform, SceneObject>();
   assembly.Add<Asset, Catalogue, TextAsset>();
   assembly.Add<Input, Preferences, Screen>();
+  assembly.Add<DownloadHandler, WebForm, WebRequest>();
   AddGraphicsTypes(assembly);
   AddUiTypes(assembly);
   assembly.Add<Easing, LoopMode, Tween, Tweens>();

@@ -14,6 +14,9 @@ class AppVersion {
   static std::shared_ptr<Version> LocalVersion();
   static void SetLocalVersion(std::shared_ptr<Version> version);
 
+  /// Asks the host of the build setting "version_host", until one answer has been good. Null, with a logged error,
+  /// when the answer has neither three nor four parts; any other fault fails the task.
+  static Task<std::shared_ptr<Version>> GetServerVersion();
   /// Always true; nothing is compared.
   static Task<bool> IsUpdated();
 

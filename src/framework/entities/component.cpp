@@ -27,6 +27,16 @@ Ref<SceneObject> Component::GlobalObject() {
   return root;
 }
 
+bool Component::HasPlaceholderView() const {
+  const auto link = ViewGO ? ViewGO->GetBehaviour<ComponentView>() : nullptr;
+  return link && link->Component.lock().get() == this;
+}
+
+void Component::ReplaceView(const Ref<SceneObject>& view) {
+  if (HasPlaceholderView()) ViewGO->Destroy();
+  ViewGO = view;
+}
+
 void Component::SetIsFromPool(bool isFromPool) {
   _isFromPool = isFromPool;
   if (isFromPool && IsDisposed()) InstanceId = IdGenerater::GenerateInstanceId();

@@ -33,6 +33,11 @@ class Component : public Object {
   /// The scene object "Global", which holds the views of components without a parent.
   static Ref<SceneObject> GlobalObject();
 
+  /// Whether the view is still the empty object that the component was made with.
+  bool HasPlaceholderView() const;
+  /// Makes an instance of an asset the view, and destroys the placeholder.
+  void ReplaceView(const Ref<SceneObject>& view);
+
   bool IsDisposed() const { return InstanceId == 0; }
   bool IsFromPool() const { return _isFromPool; }
   /// Marking a disposed component as pooled revives it with a new instance id.

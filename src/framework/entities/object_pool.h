@@ -43,6 +43,15 @@ class ObjectPool final : public Component {
     return std::static_pointer_cast<T>(Fetch(TypeOf<T>()));
   }
 
+  /// Like `Fetch`, but a component that has only its placeholder view gets an instance of the address `url` under
+  /// `parent`, recorded in the asset group `type`. It is defined beside `AddressableComponent`, which it needs.
+  Task<std::shared_ptr<Component>> FetchWithObj(const Type& wanted, std::string type, std::string url,
+                                                Ref<SceneObject> parent);
+  template <std::derived_from<Component> T>
+  Task<std::shared_ptr<T>> FetchWithObj(std::string type, std::string url, Ref<SceneObject> parent) {
+    co_return std::static_pointer_cast<T>(co_await FetchWithObj(TypeOf<T>(), type, url, parent));
+  }
+
   /// Parks a component that has been disposed.
   void Recycle(const std::shared_ptr<Component>& component);
   /// Drops all that is parked.

@@ -1,0 +1,83 @@
+#include "framework/async/coroutine_lock.h"
+
+#include "framework/entities/component_factory.h"
+#include "framework/entities/service.h"
+#include "framework/log.h"
+
+namespace ObelModel {
+namespace {
+
+void Grant(const LockQueue::Waiter& waiter, int64_t key) {
+  waiter.TrySetResult(ComponentFactory::Create<CoroutineLock, int64_t>(key));
+}
+
+}  // namespace
+
+void CoroutineLock::Dispose() {
+  if (IsDisposed()) return;
+  const int64_t released = key;
+  Component::Dispose();
+  if (const auto service = CoroutineLockComponent::Instance()) service->Notify(released);
+}
+
+void CoroutineLock::Describe(TypeBuilder<CoroutineLock>& type) {
+  type.Base<Component>().Property("key", &CoroutineLock::key);
+}
+
+LockQueue::Waiter LockQueue::Dequeue() {
+  if (_queue.empty()) throw InvalidOperationError("The queue is empty.");
+  Waiter first = std::move(_queue.front());
+  _queue.pop_front();
+  return first;
+}
+
+void LockQueue::Dispose() {
+  if (IsDisposed()) return;
+  const auto abandoned = std::exchange(_queue, {});
+  Component::Dispose();
+}
+
+std::shared_ptr<CoroutineLockComponent> CoroutineLockComponent::Instance() {
+  return Service<CoroutineLockComponent>::Instance();
+}
+
+void CoroutineLockComponent::Awake() { Service<CoroutineLockComponent>::Instance() = Share(*this); }
+
+Task<std::shared_ptr<CoroutineLock>> CoroutineLockComponent::Wait(int64_t key) {
+  const LockQueue::Waiter waiter;
+  if (const auto held = _lockQueues.find(key); held != _lockQueues.end()) {
+    held->second->Enqueue(waiter);
+  } else {
+    _lockQueues.emplace(key, ComponentFactory::Create<LockQueue>());
+    Grant(waiter, key);
+  }
+  return waiter.GetTask();
+}
+
+void CoroutineLockComponent::Notify(int64_t key) {
+  const auto held = _lockQueues.find(key);
+  if (held == _lockQueues.end()) {
+    Log::Error("CoroutineLockComponent Notify not found queue: {0}", key);
+  } else if (held->second->Count() > 0) {
+    Grant(held->second->Dequeue(), key);
+  } else {
+    _lockQueues.extract(held).mapped()->Dispose();
+  }
+}
+
+void CoroutineLockComponent::Dispose() {
+  if (IsDisposed()) return;
+  const auto self = Share(*this);
+  Component::Dispose();
+  if (Instance() == self) Service<CoroutineLockComponent>::Instance() = nullptr;
+  for (const auto& [key, queue] : std::exchange(_lockQueues, {})) queue->Dispose();
+}
+
+void CoroutineLockComponent::Describe(TypeBuilder<CoroutineLockComponent>& type) {
+  type.Base<Component>()
+      .StaticProperty("Instance", &Instance)
+      .Method("Wait", &CoroutineLockComponent::Wait)
+      .Method("Notify", &CoroutineLockComponent::Notify);
+}
+
+}  // namespace ObelModel

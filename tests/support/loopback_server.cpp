@@ -1,0 +1,102 @@
+#include "support/loopback_server.h"
+
+#include <httplib.h>
+
+#include <atomic>
+#include <csignal>
+#include <mutex>
+#include <thread>
+
+namespace Engine {
+namespace {
+
+std::unique_ptr<httplib::Server> MakeTlsServer(const std::string& host) {
+  const std::unique_ptr<EVP_PKEY, decltype(&EVP_PKEY_free)> key(EVP_EC_gen("P-256"), &EVP_PKEY_free);
+  const std::unique_ptr<X509, decltype(&X509_free)> certificate(X509_new(), &X509_free);
+  X509_NAME* name = X509_get_subject_name(certificate.get());
+  X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC, reinterpret_cast<const uint8_t*>(host.c_str()), -1, -1, 0);
+  X509_set_issuer_name(certificate.get(), name);
+  X509_gmtime_adj(X509_getm_notBefore(certificate.get()), -3600);
+  X509_gmtime_adj(X509_getm_notAfter(certificate.get()), 3600);
+  X509_set_pubkey(certificate.get(), key.get());
+  X509_sign(certificate.get(), key.get(), EVP_sha256());
+  return std::make_unique<httplib::SSLServer>(certificate.get(), key.get());
+}
+
+}  // namespace
+
+struct LoopbackServer::State {
+  std::function<Reply(const Request&)> Answer;
+  std::string Origin;
+  std::unique_ptr<httplib::Server> Server;
+  std::thread Listener;
+  std::atomic<bool> IsStopping = false;
+  std::atomic<int> HangUpCount = 0;
+  std::mutex Mutex;
+  std::vector<Request> Requests;
+
+  void Serve(const httplib::Request& request, httplib::Response& response) {
+    const std::lock_guard lock(Mutex);
+    Requests.push_back(
+        {request.method, request.target, {request.headers.begin(), request.headers.end()}, request.body});
+    const Reply reply = Answer(Requests.back());
+    response.status = reply.Status;
+    response.headers.insert(reply.Headers.begin(), reply.Headers.end());
+    if (reply.Stalls) {
+      response.set_content_provider(
+          reply.Body.size() * 2, "text/plain",
+          [this, body = reply.Body](size_t, size_t, httplib::DataSink& sink) { return Stall(body, sink); });
+    } else {
+      response.body = reply.Body;
+    }
+  }
+
+  bool Stall(const std::string& body, httplib::DataSink& sink) {
+    sink.write(body.data(), body.size());
+    while (!IsStopping && sink.is_writable()) std::this_thread::yield();
+    ++HangUpCount;
+    return false;
+  }
+};
+
+LoopbackServer::LoopbackServer(std::function<Reply(const Request&)> answer, const Options& options)
+    : _state(std::make_unique<State>(std::move(answer))) {
+  setenv("no_proxy", "*", 1);
+  std::signal(SIGPIPE, SIG_IGN);
+
+  _state->Server = options.UsesTls ? MakeTlsServer(options.Host) : std::make_unique<httplib::Server>();
+  httplib::Server& server = *_state->Server;
+  const auto serve = std::bind_front(&State::Serve, _state.get());
+  const httplib::Server::Handler handler = serve;
+  server.Get(".*", handler).Post(".*", handler).Put(".*", handler).Delete(".*", handler);
+  server.set_keep_alive_max_count(1);  // An idle connection would delay the end.
+
+  int port = options.Port;
+  if (port == 0) {
+    port = server.bind_to_any_port(options.Host);
+  } else if (!server.bind_to_port(options.Host, port)) {
+    port = -1;
+  }
+  if (port < 0) throw std::runtime_error("The test server cannot listen on " + options.Host + ".");
+  _state->Origin = (options.UsesTls ? "https://" : "http://") + options.Host + ":" + std::to_string(port);
+
+  _state->Listener = std::thread([&server] { server.listen_after_bind(); });
+  while (!server.is_running()) std::this_thread::yield();
+}
+
+LoopbackServer::~LoopbackServer() {
+  _state->IsStopping = true;
+  _state->Server->stop();
+  _state->Listener.join();
+}
+
+std::string LoopbackServer::Url(const std::string& target) const { return _state->Origin + target; }
+
+std::vector<LoopbackServer::Request> LoopbackServer::Requests() const {
+  const std::lock_guard lock(_state->Mutex);
+  return _state->Requests;
+}
+
+int LoopbackServer::HangUpCount() const { return _state->HangUpCount; }
+
+}  // namespace Engine
