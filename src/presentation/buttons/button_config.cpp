@@ -1,5 +1,7 @@
 #include "presentation/buttons/button_config.h"
 
+#include "presentation/audio/music_component.h"
+
 namespace ObelModel {
 
 Ref<ButtonConfig> ButtonConfig::Of(SceneObject& object) {
@@ -7,8 +9,10 @@ Ref<ButtonConfig> ButtonConfig::Of(SceneObject& object) {
   return config ? config : object.AddBehaviour<ButtonConfig>();
 }
 
-// TODO: play the click sound once there is a music service.
-void ButtonConfig::PlayEffect() const {}
+void ButtonConfig::PlayEffect() const {
+  const auto music = MusicComponent::Instance();
+  if (EnableEffect && music) music->PlayEffect(Click, 1).Detach();
+}
 
 void ButtonConfig::Describe(TypeBuilder<ButtonConfig>& type) {
   type.Base<Behaviour>()

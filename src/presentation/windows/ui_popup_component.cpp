@@ -1,0 +1,70 @@
+#include "presentation/windows/ui_popup_component.h"
+
+#include "engine/core/text.h"
+#include "framework/game.h"
+#include "presentation/buttons/ui_button_helper.h"
+
+namespace ObelModel {
+
+void UIPopupComponent::Awake() {
+  const ReferenceCollector& references = References();
+  _bgBtn = references.GetComponent<ButtonEx>("BgBtn");
+  _cancel = references.GetComponent<ButtonEx>("Cancel");
+  _submit = references.GetComponent<ButtonEx>("Submit");
+  _title = references.GetComponent<Label>("TitleText");
+  _content = references.GetComponent<Label>("ContentText");
+  _submitText = references.GetComponent<Label>("SubmitText");
+  _cancelText = references.GetComponent<Label>("CancelText");
+}
+
+Task<> UIPopupComponent::Reveal(Value /*param*/) { co_return; }
+
+Task<bool> UIPopupComponent::Spawn(CancellationToken ct, std::string title, std::string content, std::string btn,
+                                   bool outEnable) {
+  const CancellationToken hidden = HideToken();
+  const CancellationSource wait = CancellationSource::LinkedTo(ct);
+  const Subscription endsWithHide = hidden.Register([wait] { wait.Cancel(); });
+  // Hiding twice would clear another window's blur, or close a popup that has been opened since.
+  const auto close = [&] {
+    if (!hidden.IsCancelled()) Hide().Detach();
+  };
+
+  bool isSubmitted = false;
+  try {
+    _title->SetText(title);
+    _content->SetText(content);
+    ShowCaptions(btn);
+    _bgBtn->SetInteractable(outEnable);
+    co_await UIBaseComponent::Reveal(nullptr);
+    isSubmitted = co_await WaitForAnswer(wait.Token());
+  } catch (...) {
+    close();
+    throw;
+  }
+  close();
+  co_return isSubmitted;
+}
+
+void UIPopupComponent::ShowCaptions(const std::string& btn) const {
+  const std::vector<std::string> captions = Split(btn, "|");
+  const bool hasCancel = captions.size() >= 2;
+  _submitText->SetText(captions[0]);
+  _cancel->Owner().SetActive(hasCancel);
+  if (!hasCancel) return;
+  _submit->Owner().SetActive(true);
+  _cancelText->SetText(captions[1]);
+}
+
+Task<bool> UIPopupComponent::WaitForAnswer(CancellationToken ct) try {
+  const Ref<ButtonEx> clicked = co_await UIButtonHelper::SelectButton(ct, {_bgBtn, _cancel, _submit});
+  Game::EventSystem().Run(EventIdType::ModelBtnClick, clicked->Config()->Path);
+  co_return clicked == _submit;
+} catch (const OperationCancelled&) {
+  co_return false;
+}
+
+void UIPopupComponent::Describe(TypeBuilder<UIPopupComponent>& type) {
+  type.Base<UIBaseComponent>().Method("Spawn", &UIPopupComponent::Spawn, std::string(SubmitAndCancel), true);
+}
+
+}  // namespace ObelModel
