@@ -5,6 +5,7 @@
 #include <thread>
 
 #include "engine/assets/catalogue.h"
+#include "engine/audio/audio_output.h"
 #include "engine/core/text.h"
 #include "engine/device/build_settings.h"
 #include "engine/engine_types.h"
@@ -49,6 +50,7 @@ void RunFrames(Application& application, std::optional<int64_t> limit) {
 void Play(const Options& options) {
   Application application(ReadSetup(options));
   Display::Open(options.IsHeadless ? DisplayMode::Headless : DisplayMode::Window);
+  if (!options.IsHeadless) AudioOutput::OpenDevice();
   StartGame();
   for (const int signal : {SIGINT, SIGTERM}) std::signal(signal, &OnInterrupt);
   RunFrames(application, options.Frames);

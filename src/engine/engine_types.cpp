@@ -1,6 +1,7 @@
 #include "engine/engine_types.h"
 
 #include "engine/animation/animator.h"
+#include "engine/animation/particle_emitter.h"
 #include "engine/assets/asset.h"
 #include "engine/assets/catalogue.h"
 #include "engine/core/assembly.h"
@@ -34,7 +35,7 @@ void AddEngineTypes(Assembly& assembly) {
   assembly.Add<Easing, LoopMode, Tween, Tweens>();
   assembly.Add<BoxCollider, RigidBody>();
   assembly.Add<AudioClip, AudioGroup, AudioMixer, AudioSource>();
-  assembly.Add<AnimationClip, Animator>();
+  assembly.Add<AnimationClip, Animator, ParticleEmitter>();
   assembly
       .Add<ActivationTrack, AnimationTrack, AnimationTrackClip, AudioTrack, AudioTrackClip, Director, DirectorState>();
 }
