@@ -1,17 +1,41 @@
 #include "scenes/scene_types.h"
 
+#include "scenes/answers/drag_group_behaviour.h"
+#include "scenes/answers/drag_to_behavior.h"
+#include "scenes/answers/draggable_obj.h"
+#include "scenes/answers/draw_raycastor.h"
+#include "scenes/answers/drop_select_behaviour.h"
+#include "scenes/answers/pick_behavior.h"
+#include "scenes/answers/seconds_2_hide_behavior.h"
+#include "scenes/answers/select_animation_behaviour.h"
+#include "scenes/answers/selection_behavior.h"
+#include "scenes/answers/slider_scale_behavior.h"
+#include "scenes/answers/story_button_scale_behaviour.h"
+#include "scenes/answers/story_drag.h"
 #include "scenes/common/all_cameras.h"
 #include "scenes/common/camera_size_filter.h"
 #include "scenes/common/canvas_config.h"
 #include "scenes/common/transform_helper.h"
+#include "scenes/story/general_behavior.h"
+#include "scenes/story/left_or_right_interrupter.h"
+#include "scenes/story/press_move_interrupter.h"
+#include "scenes/story/scratch_interrupter.h"
 #include "scenes/story/story_interrupter.h"
+#include "scenes/story/story_line_controller.h"
+#include "scenes/story/story_selection.h"
+#include "scenes/story/time_machine_track.h"
 
 namespace ObelModel {
 
 void AddSceneTypes(Assembly& assembly) {
   assembly.Add<AllCameras, CameraSizeFilter, CanvasConfig, TransformHelper>();
 
-  assembly.Add<StoryInterrupter>();
+  assembly.Add<StoryInterrupter, PressMoveInterrupter, LeftOrRightInterrupter, ScratchInterrupter, StorySelection>();
+  assembly.Add<TimeMachineClip, TimeMachineTrack, StoryLineController, GeneralBehavior>();
+
+  assembly.Add<PickBehavior, SelectionBehavior, SelectAnimationBehaviour, SliderScaleBehavior>();
+  assembly.Add<StoryButtonScaleBehaviour, Seconds2HideBehavior, StoryDrag, DragGroupBehaviour, DragItemBegaviour>();
+  assembly.Add<DragToBehavior, DragWrongDelayBehaviour, DraggableObj, DrawRaycastor, DropSelectBehaviour>();
 }
 
 }  // namespace ObelModel

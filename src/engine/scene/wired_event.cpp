@@ -18,8 +18,10 @@ void CheckCall(const WiredCall& call) {
 void WiredCall::Invoke(std::span<const Value> eventArguments) const {
   if (!Target) return;
   const Type& type = Target->GetType();
-  const bool passesEvent = Arguments.empty() && type.FindMethod(Method, eventArguments.size());
-  const std::span<const Value> arguments = passesEvent ? eventArguments : Arguments;
+  const Value link = Value::Of(Link);
+  const std::span<const Value> own = Link ? std::span(&link, 1) : std::span(Arguments);
+  const bool passesEvent = own.empty() && type.FindMethod(Method, eventArguments.size());
+  const std::span<const Value> arguments = passesEvent ? eventArguments : own;
   const MethodInfo* method = type.FindMethod(Method, arguments.size());
   if (!method) throw ArgumentError(Format("{0}.{1} does not take the event's arguments.", type.Name(), Method));
   method->Invoke(Value::Of(Target), arguments);
@@ -29,6 +31,7 @@ void WiredCall::Describe(TypeBuilder<WiredCall>& type) {
   type.Field("Target", &WiredCall::Target)
       .Field("Method", &WiredCall::Method)
       .Field("Arguments", &WiredCall::Arguments)
+      .Field("Link", &WiredCall::Link)
       .AfterLoad(&CheckCall);
 }
 

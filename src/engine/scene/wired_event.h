@@ -14,6 +14,8 @@ struct WiredCall {
   Ref<Managed> Target;
   std::string Method;
   std::vector<Value> Arguments;
+  /// The one argument of a call that passes an object or behaviour.
+  Ref<Managed> Link;
 
   /// Does nothing once the target is destroyed.
   void Invoke(std::span<const Value> eventArguments) const;
