@@ -2,6 +2,7 @@
 
 #include "engine/core/text.h"
 #include "engine/script/script_compiler.h"
+#include "pack/update_site.h"
 
 namespace Pack {
 namespace {
@@ -43,6 +44,7 @@ void BuildContent(const ContentSources& sources, const Path& output) {
   const Secrets secrets(sources.SecretsFile);
   Json settings = ReadDocument(sources.SettingsFile);
   for (const auto& [key, value] : secrets.ClientSettings()) settings.Set(key, value);
+  for (const auto& [key, text] : sources.TextSettings) settings.Set(key, text);
 
   const Path folder = (fs::absolute(output) / "").lexically_normal().parent_path();
   const Path staging = folder.string() + ".staging";
@@ -51,6 +53,9 @@ void BuildContent(const ContentSources& sources, const Path& output) {
   fs::copy(sources.ContentFolder, staging, fs::copy_options::recursive);
   Files::Write(staging / "settings.json", settings.Dump());
   PackScripts(sources.ScriptFolder, secrets, staging);
+  if (!sources.FirstResourcesFolder.empty()) {
+    WriteResourcePack(sources.FirstResourcesFolder, staging / "streaming/first_source.png");
+  }
 
   fs::remove_all(folder);
   fs::rename(staging, folder);

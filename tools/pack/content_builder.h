@@ -1,5 +1,7 @@
 #pragma once
 
+#include <map>
+
 #include "pack/secrets.h"
 
 namespace Pack {
@@ -13,6 +15,10 @@ struct ContentSources {
   Path ScriptFolder;
   Path SettingsFile;
   Path SecretsFile;
+  /// When set, it is zipped into the streaming file "first_source.png".
+  Path FirstResourcesFolder;
+  /// These replace the settings of the same names.
+  std::map<std::string, std::string> TextSettings;
 };
 
 /// Builds the folder that the client runs on: the content files, the settings with their secrets, and the packed

@@ -2,6 +2,7 @@
 #include <iostream>
 
 #include "pack/content_builder.h"
+#include "pack/update_site.h"
 
 namespace Pack {
 namespace {
@@ -39,7 +40,35 @@ void AddContentCommand(CLI::App& app) {
   const auto options = AddScriptOptions(*command);
   command->add_option("--from", options->ContentFolder, "The content files")->required()->check(CLI::ExistingDirectory);
   command->add_option("--settings", options->SettingsFile, "The plain settings")->required()->check(CLI::ExistingFile);
+  command->add_option("--first-resources", options->FirstResourcesFolder, "The resources that the first start unpacks")
+      ->check(CLI::ExistingDirectory);
+  command->add_option("--set", options->TextSettings, "The name and the text of a further setting");
   command->callback([options] { BuildContent(*options, options->Output); });
+}
+
+void AddPackCommand(CLI::App& app) {
+  const auto paths = std::make_shared<std::pair<Path, Path>>();
+  CLI::App* command = app.add_subcommand("pack", "Zips a folder of resources into a resource pack");
+  command->add_option("--from", paths->first, "The resources")->required()->check(CLI::ExistingDirectory);
+  command->add_option("--out", paths->second, "The pack to write")->required();
+  command->callback([paths] { WriteResourcePack(paths->first, paths->second); });
+}
+
+void AddSiteCommand(CLI::App& app) {
+  const auto release = std::make_shared<Release>();
+  const auto site = std::make_shared<Path>();
+  CLI::App* command = app.add_subcommand("site", "Publishes a resource pack or a program package on an update site");
+  CLI::App* file = command->add_option_group("File")->require_option(1);
+  file->add_option("--resources", release->File, "The resource pack")->check(CLI::ExistingFile);
+  const auto* program = file->add_option("--program", release->File, "The program package")->check(CLI::ExistingFile);
+  command->add_option("--version", release->Version, "Its version, such as 1.0.0.2")->required();
+  command->add_flag("--forced", release->IsForced, "Clients update without asking");
+  command->add_flag("--audit", release->IsAudit, "The version is under store review");
+  command->add_option("--out", *site, "The folder of the site")->required();
+  command->callback([=] {
+    if (*program) release->Of = Release::Kind::Program;
+    Publish(*release, *site);
+  });
 }
 
 }  // namespace
@@ -51,6 +80,8 @@ int main(int argc, char** argv) {
   Pack::AddSecretsCommand(app);
   Pack::AddScriptCommand(app);
   Pack::AddContentCommand(app);
+  Pack::AddPackCommand(app);
+  Pack::AddSiteCommand(app);
   try {
     app.parse(argc, argv);
   } catch (const CLI::ParseError& error) {

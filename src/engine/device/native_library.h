@@ -7,7 +7,7 @@
 #include "engine/core/errors.h"
 
 /// The entry of `library` that a C header declares under `name`: `OBEL_ENTRY(library, poll)(handle)`.
-#define OBEL_ENTRY(library, name) (library).Entry<decltype(name)>(#name)
+#define OBEL_ENTRY(library, name) (library).Entry<decltype(::name)>(#name)
 
 namespace Engine {
 

@@ -1,0 +1,258 @@
+#include "sdk/cloud/update/manager/ferrow_mgr_imp.h"
+
+#include "engine/core/text.h"
+#include "sdk/cloud/update/bridge/ascii.h"
+
+namespace Nimbex {
+namespace {
+
+using namespace UbrelMobile;
+using Engine::Require;
+
+/// For a start that failed without a native error.
+constexpr uint32_t CannotStart =
+    MakeErrorCode(error_type_inside_module_error, 1, first_module_version, second_module_ferrow_init);
+
+}  // namespace
+
+bool FerrowMgrImp::InitUpdateMgr(const UpdateInitInfo& updateInfo, bool needFirstExtract, StringInitType strType) {
+  if (strType == StringInitType::Chinese) {
+    mUpdateInfoString = std::make_unique<FerrowInfoString>();
+    mUpdateErrorString = std::make_unique<FerrowErrorString>();
+  } else {
+    mUpdateInfoString = std::make_unique<FerrowInfoStringEnglish>();
+    mUpdateErrorString = std::make_unique<FerrowErrorStringEnglish>();
+  }
+  mUpdateInitInfo = updateInfo;
+  mNeedFirstExtract = needFirstExtract;
+
+  if (updateInfo.ferrowType == FerrowImpType::CustomizeFerrow_JORVFS && !updateInfo.funDic.empty()) {
+    funcInfoJson = FunctionTableText(updateInfo.funDic);
+  }
+  return true;
+}
+
+bool FerrowMgrImp::StartUpdateService() {
+  mShouldStop = false;
+  if (!mCallBack || !mDateMgr) return false;
+
+  const FerrowConfiguration config = Configuration();
+  switch (mUpdateInitInfo.updateInitType) {
+    case UpdateInitType_OnlyProgram:
+    case UpdateInitType_Normal: return StartProgramUpdate();
+    case UpdateInitType_OnlySource: {
+      if (!mUpdateInitInfo.wrenqUpdateInfo.useFerrowWrenq) return StartSourceUpdate();
+      const auto text = config.WrenqSourceUpdate();
+      return text && Start(UpdateType_Source, text);
+    }
+    case UpdateInitType_SourceCheckAndSync:
+      return Start(UpdateType_SourceCheckAndSync, config.FilelistCheck(Filelist_Check_Type_Normal));
+    case UpdateInitType_SourceCheckAndSync_Optimize_Full:
+      return Start(UpdateType_SourceCheckAndSync_Optimize_Full, config.FilelistCheck(Filelist_Check_Type_Full));
+    case UpdateInitType_SourceCheckAndSync_Optimize_Full_Scatter:
+      return Start(UpdateType_SourceCheckAndSync_Optimize_Full, config.FilelistCheck(Filelist_Check_Type_Scatter));
+    case UpdateInitType_SourceCheckAndSync_Optimize_Part:
+      return Start(UpdateType_SourceCheckAndSync_Optimize_Part, config.FilelistCheck(Filelist_Check_Type_Part));
+    case UpdateInitType_Only_FirstExtract_All:
+      return Start(UpdateType_Only_FirstExtract_All, config.FirstExtract(m_type_extract_all));
+    case UpdateInitType_Only_FirstExtract_Part:
+      return Start(UpdateType_Only_FirstExtract_Part, config.FirstExtract(m_type_extract_part_resource));
+    case UpdateInitType_Only_FirstExtract_Fix:
+      return Start(UpdateType_Only_FirstExtract_Fix, config.FirstExtract(m_type_extract_fixToAll));
+  }
+  return false;
+}
+
+bool FerrowMgrImp::GetSubpatchNewVersion(uint32_t subid, const std::string& version, uint64_t& filesize) {
+  return InitUpdateParam(Configuration().SubpatchQuery()) &&
+         mVersionMgr->MgrGetSubpatchNewVesion(subid, version, filesize);
+}
+
+FerrowConfiguration FerrowMgrImp::Configuration() const {
+  return {mUpdateInitInfo, Require(mDateMgr), mNeedFirstExtract, funcInfoJson};
+}
+
+bool FerrowMgrImp::Start(UpdateType type, const FerrowConfiguration::Text& config) {
+  if (!InitUpdateParam(config) || !mVersionMgr->MgrCheckAppUpdate()) return false;
+  mCurrentUpdateType = type;
+  return true;
+}
+
+void FerrowMgrImp::StartFollowUp(UpdateType type) {
+  if (type == UpdateType_Source ? StartSourceUpdate() : StartProgramUpdate()) return;
+  uint32_t code = mVersionFactroy ? mVersionFactroy->GetLastErr() : 0;
+  if (mVersionMgr) code = mVersionMgr->MgrGetVersionMgrLastError();
+  updateVariables->uErr = code != 0 ? code : CannotStart;
+  mCurrentUpdateType = type;  // The retry is for the run that failed.
+}
+
+bool FerrowMgrImp::InitUpdateParam(const FerrowConfiguration::Text& config) {
+  ReleaseRun();
+  updateVariables = std::make_shared<UpdateVariables>();
+  if (!config) return false;
+  // The factory is this manager's own, so it needs no share in the manager.
+  const std::shared_ptr<UbrelMobileVersionCallBackInterface> receiver(std::shared_ptr<void>(), this);
+  mVersionMgr = mVersionFactroy.emplace().CreateVersionMgr(receiver, *config);
+  return mVersionMgr != nullptr;
+}
+
+void FerrowMgrImp::ReleaseRun() {
+  mVersionMgr = nullptr;
+  mVersionFactroy.reset();
+  mWaitNewVersion = false;
+}
+
+bool FerrowMgrImp::Continue() {
+  if (std::exchange(mWaitNewVersion, false) && mVersionMgr) mVersionMgr->MgrSetNextStage(true);
+  const bool canRetry = mCurrentUpdateType == UpdateType_Source || mCurrentUpdateType == UpdateType_Program;
+  if (std::exchange(mWaitMessageBox, false) && canRetry) StartFollowUp(mCurrentUpdateType);
+  return true;
+}
+
+bool FerrowMgrImp::StopUpdateService() {
+  if (mVersionMgr) {
+    mShouldStop = true;
+    mVersionMgr->MgrCancelUpdate();
+    if (mWaitNewVersion) mVersionMgr->MgrSetNextStage(false);
+    mWaitMessageBox = false;
+    mVersionMgr->MgrPoll();
+    ReleaseRun();
+  }
+  speedCounter.StopSpeedCounter();
+  return true;
+}
+
+void FerrowMgrImp::DriveUpdateService() {
+  speedCounter.SpeedCounter();
+  if (mWaitNewVersion || mWaitMessageBox) return;
+  if (mVersionMgr && updateVariables->uErr == 0) PollRun();
+  if (updateVariables->uErr != 0) ReportError();
+}
+
+void FerrowMgrImp::PollRun() {
+  // From inside a notice the client may stop this run or start another.
+  const std::shared_ptr<UpdateVariables> run = updateVariables;
+  mVersionMgr->MgrPoll();
+
+  if (std::exchange(run->bGetVersion, false)) {
+    mWaitNewVersion = true;
+    Client().OnNoticeNewVersionInfo(run->newVerInfo);
+  }
+
+  const bool hasSucceeded = std::exchange(run->bSuccess, false) && run->uErr == 0;
+  const bool leadsToResources =
+      mCurrentUpdateType == UpdateType_Program && mUpdateInitInfo.updateInitType == UpdateInitType_Normal;
+  if (hasSucceeded && leadsToResources) return StartFollowUp(UpdateType_Source);
+  if (hasSucceeded) {
+    if (mCurrentUpdateType == UpdateType_Source && run->mNewVersionStr) {
+      Client().OnNoticeChangeSourceVersion(*run->mNewVersionStr);
+    }
+    Client().OnNoticeUpdateSuccess();
+  }
+  if (std::exchange(run->bNoticeInstall, false)) Client().OnNoticeInstallApk(run->ApkPath);
+  if (hasSucceeded && run == updateVariables) ReleaseRun();
+}
+
+void FerrowMgrImp::ReportError() {
+  const uint32_t code = std::exchange(updateVariables->uErr, 0);
+  ReleaseRun();
+  mWaitMessageBox = true;
+  const error_type type = mErrorCheck.CheckUbrelErrorCode(static_cast<int32_t>(code)).m_nErrorType;
+  Client().OnUpdateMessageBoxInfo(Require(mUpdateErrorString).GetUpdateErrorString(type), MessageBoxType_Retry, true,
+                                  code);
+}
+
+void FerrowMgrImp::SetIOSBGDownloadAttribute(bool bEnableCellularAccess, bool bEnableResumeData,
+                                             uint32_t nSessionTimeout, uint32_t nRetry) {
+  if (!mVersionMgr) return;
+  mVersionMgr->MgrSetIOSBGDownloadAttribute(bEnableCellularAccess, bEnableResumeData, nSessionTimeout, nRetry);
+}
+
+void FerrowMgrImp::DynamicAdjustFerrowSystemParameter(SystemParameterKey key, const std::string& value) {
+  if (mVersionMgr) mVersionMgr->MgrDynamicAdjustFerrowSystemParameter(static_cast<int32_t>(key), ToAscii(value));
+}
+
+bool FerrowMgrImp::GetProgressDetail(uint32_t& curStage, uint32_t& file_info, uint64_t& totalSize, uint64_t& nowSize) {
+  return mVersionMgr && mVersionMgr->MgrGetProgressDetail(curStage, file_info, totalSize, nowSize);
+}
+
+uint8_t FerrowMgrImp::OnGetNewVersionInfo(const VERSIONINFO& newVersionInfo, const std::string& fileInfo) {
+  if (mShouldStop) return 1;
+  const auto& [program, data] = newVersionInfo.newAppVersion;
+  NewVersionInfo& answer = updateVariables->newVerInfo;
+  answer = {.versionStr = Engine::Format("{0}.{1}.{2}.{3}", program.MajorVersion_Number, program.MinorVersion_Number,
+                                         program.Revision_Number, data.DataVersion),
+            .needDownloadSize = newVersionInfo.needDownloadSize,
+            .isForce = newVersionInfo.isForcedUpdating != 0,
+            .updateType = mCurrentUpdateType,
+            .userDefineStr = answer.userDefineStr,
+            .isCurrentNewest = newVersionInfo.isNeedUpdating == 0,
+            .isAuditVersion = newVersionInfo.isAuditVersion != 0,
+            .isGrayVersion = newVersionInfo.isGrayVersion != 0,
+            .isNormalVersion = newVersionInfo.isNormalVersion != 0,
+            .canGrayUpdate = newVersionInfo.canGrayUpdate != 0,
+            .fileInfoStr = fileInfo};
+  if (!answer.isCurrentNewest) updateVariables->mNewVersionStr = answer.versionStr;
+  updateVariables->bGetVersion = true;
+  return 1;
+}
+
+void FerrowMgrImp::OnProgress(VERSIONSTAGE curVersionStage, uint64_t totalSize, uint64_t nowSize) {
+  ReportProgress(curVersionStage, totalSize, nowSize, std::nullopt);
+}
+
+void FerrowMgrImp::OnProgressDetail(VERSIONSTAGE curVersionStage, int32_t file_info, uint64_t totalSize,
+                                    uint64_t nowSize) {
+  ReportProgress(curVersionStage, totalSize, nowSize, file_info);
+}
+
+void FerrowMgrImp::ReportProgress(VERSIONSTAGE stage, uint64_t totalSize, uint64_t nowSize,
+                                  std::optional<int32_t> detail) {
+  if (mShouldStop) return;
+  const bool isNewStage = stage != mCurVersionStage;
+  if (isNewStage) speedCounter.StopSpeedCounter();
+
+  bool isDownloading = false;
+  std::string text = Require(mUpdateInfoString).GetUpdateInfoString(stage, mCurrentUpdateType, isDownloading);
+  if (totalSize != 0 && nowSize <= totalSize) {
+    mCurVersionStage = stage;
+    if (isDownloading) {
+      text += " " + GetDownSizeShowString(totalSize, nowSize);
+      speedCounter.SetSize(static_cast<uint32_t>(nowSize));
+      if (isNewStage) speedCounter.StartSpeedCounter();
+    }
+  }
+  Client().OnUpdateProgressInfo(stage, detail ? std::to_string(*detail) : text, nowSize, totalSize, isDownloading);
+}
+
+void FerrowMgrImp::OnError(VERSIONSTAGE, uint32_t errorCode) {
+  if (!mShouldStop) updateVariables->uErr = errorCode;
+}
+
+void FerrowMgrImp::OnSuccess() {
+  if (!mShouldStop) updateVariables->bSuccess = true;
+}
+
+uint8_t FerrowMgrImp::OnNoticeInstallApk(const std::string& path) {
+  if (mShouldStop) return 1;
+  updateVariables->bNoticeInstall = true;
+  updateVariables->ApkPath = path;
+  return 1;
+}
+
+uint8_t FerrowMgrImp::OnActionMsg(const std::string& msg) {
+  if (mShouldStop) return 1;
+  if (msg == R"({"first_extract":"success"})") {
+    mNeedFirstExtract = false;
+    Client().OnNoticeFirstExtractSuccess();
+  } else if (Engine::Contains(msg, "predownload")) {
+    Client().OnActionMsgArrive(msg);
+  } else if (Engine::Contains(msg, "on_get_new_version")) {
+    updateVariables->newVerInfo.userDefineStr = msg;
+  } else {
+    Client().OnNoticeServerCfgInfo(msg);
+  }
+  return 1;
+}
+
+}  // namespace Nimbex

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <string>
+
+#include "engine/core/files.h"
+
+namespace Pack {
+
+using namespace Engine;
+
+/// Zips the files below `folder`. The same files always give the same bytes. Links are refused, as the client would.
+void WriteResourcePack(const Path& folder, const Path& pack);
+
+/// A program package or a resource pack that is to be offered to clients.
+struct Release {
+  enum class Kind { Program, Resources };
+
+  Kind Of = Kind::Resources;
+  Path File;
+  /// Four numbers from 0 to 65535, between dots.
+  std::string Version;
+  bool IsForced = false;
+  bool IsAudit = false;
+};
+
+/// Copies the release into the folder of an update site, and only then lists it in the manifest, in place of the last
+/// one of its kind.
+void Publish(const Release& release, const Path& site);
+
+}  // namespace Pack
