@@ -1,0 +1,136 @@
+#include "launch/update/update_screen.h"
+
+#include "engine/core/console.h"
+#include "engine/core/text.h"
+#include "engine/device/build_settings.h"
+#include "engine/scene/application.h"
+#include "engine/scene/scene_object.h"
+#include "framework/app/app_version.h"
+#include "framework/launch_state.h"
+#include "launch/init.h"
+#include "launch/update/ferrow_update_interface_imp.h"
+#include "launch/update/ui_ferow_popup.h"
+#include "sdk/cloud/update/bridge/ferrow_function.h"
+#include "sdk/cloud/update/manager/ferrow_factory.h"
+#include "sdk/cloud/update/manager/ferrow_strings.h"
+
+namespace ObelModel {
+namespace {
+
+constexpr std::string_view mAppSourceFileName = "SourceVersionFile.txt";
+
+Path VersionFile() { return Paths::PersistentData() / mAppSourceFileName; }
+
+float Megabytes(uint64_t size) { return static_cast<float>(size) / 1024 / 1024; }
+
+}  // namespace
+
+void UpdateScreen::ReadVersions() {
+  mCurAppVersion = Require(AppVersion::LocalVersion()).ToString();
+  if (!std::filesystem::exists(VersionFile())) return;
+  Guarded([this] {
+    const std::string stored = Files::ReadText(VersionFile());
+    const auto isNumber = [](const std::string& piece) { return TryParse<int>(piece).has_value(); };
+    if (std::ranges::all_of(Split(stored, "."), isNumber)) mCurSourceVersion = stored;
+  });
+}
+
+void UpdateScreen::RecordSourceVersion(const std::string& version) {
+  mCurSourceVersion = version;
+  // The resources are installed, so the game can start. Without the record, the next start only updates once more.
+  Guarded([&] { Files::Write(VersionFile(), version); });
+}
+
+void UpdateScreen::StartRun(Nimbex::UpdateInitType type, uint32_t channelId, bool needFirstExtract) {
+  const auto provider = std::make_shared<FerrowUpdateInterfaceImp>();
+  provider->mAppVersion = mCurAppVersion;
+  provider->mSourceVersion = mCurSourceVersion;
+  mgr = Nimbex::FerrowFactory().CreateFerrowMgr(Share(*this), provider);
+
+  const std::string url =
+      BuildSettings::Text(LaunchState::Get().IsPrePublishEnv ? "pre_release_update_url" : "update_url");
+  mgr->InitUpdateMgr({.updateInitType = type, .gameUpdateUrl = url, .updateChannelId = channelId, .worldId = " "},
+                     needFirstExtract, Nimbex::StringInitType::Chinese);
+  StartService();
+}
+
+void UpdateScreen::OnFrame() {
+  if (!mgr) return;
+  if (std::exchange(_hasFailedToStart, false)) {
+    ShowError(Nimbex::FerrowErrorString().GetUpdateErrorString(UbrelMobile::error_type_init),
+              Bind(this, &UpdateScreen::StartService));
+  }
+  mgr->DriveUpdateService();
+  if (exitUpdate) EndRun();
+}
+
+void UpdateScreen::Continue() {
+  if (mgr) mgr->Continue();
+}
+
+void UpdateScreen::EndRun() {
+  if (mgr) std::exchange(mgr, nullptr)->StopUpdateService();
+}
+
+void UpdateScreen::Offer(const NewVersionInfo& info, std::string_view question, Action<> onDeclined) {
+  if (info.isForce) return Continue();
+  UIFerowPopup::Popup("可选更新", Format(question, Megabytes(info.needDownloadSize)),
+                      Bind(this, &UpdateScreen::Continue), std::move(onDeclined));
+}
+
+void UpdateScreen::ShowFill(uint64_t nowSize, uint64_t totalSize) {
+  ProgressSliderComponent->SetFillAmount(totalSize == 0 ? 0 : static_cast<float>(nowSize) / totalSize);
+}
+
+void UpdateScreen::ShowPercentage(float percent) { ProgressTextComponent->SetText(Format("{0:F2}%", percent)); }
+
+void UpdateScreen::ShowDownload(std::string_view notice, uint64_t nowSize, uint64_t totalSize) {
+  if (totalSize == 0) return;
+  NoticeComponent->SetText(Format(notice, mgr ? mgr->GetCurrentDownSpeed() >> 10 : 0, Megabytes(totalSize)));
+  ShowPercentage(Percent(nowSize, totalSize));
+}
+
+float UpdateScreen::Percent(uint64_t nowSize, uint64_t totalSize) {
+  return totalSize == 0 ? 0 : static_cast<float>(nowSize) * 100 / totalSize;
+}
+
+void UpdateScreen::ShowError(const std::string& message, Action<> retry) {
+  UIFerowPopup::Popup("更新错误", message + "\n是否重试？", std::move(retry), &Application::Quit);
+}
+
+void UpdateScreen::OnUpdateMessageBoxInfo(const std::string& msg, Nimbex::MessageBoxType, bool isError, uint32_t) {
+  if (!isError) return Continue();
+  ShowError(msg, Bind(this, &UpdateScreen::Continue));
+}
+
+void UpdateScreen::OnNoticeInstallApk(const std::string& apkPath) {
+  exitUpdate = true;
+  InstallApk(apkPath);
+}
+
+bool UpdateScreen::InstallApk(const std::string& path) {
+  const JavaObject activity = Java::CurrentActivity();
+  if (!activity) return false;
+  const int answer = Nimbex::FerrowFunction::InstallApk(path, activity);
+  Console::Info(answer == 0 ? "installapk success" : Format("installapk failed: {0}", answer));
+  return answer == 0;
+}
+
+void UpdateScreen::OnNoticeServerCfgInfo(const std::string& config) { Console::Info("ServerCfgInfo: " + config); }
+
+void UpdateScreen::OnActionMsgArrive(const std::string& msg) { Console::Info("OnActionMsgArrive: " + msg); }
+
+void UpdateScreen::StartGame() {
+  const Ref<SceneObject> globalObj = SceneObject::Find("Global");
+  if (!globalObj->GetBehaviour<Init>()) globalObj->AddBehaviour<Init>();
+}
+
+void UpdateScreen::Describe(TypeBuilder<UpdateScreen>& type) {
+  type.Base<Behaviour>()
+      .Field("NoticeComponent", &UpdateScreen::NoticeComponent)
+      .Field("ProgressTextComponent", &UpdateScreen::ProgressTextComponent)
+      .Field("ProgressSliderComponent", &UpdateScreen::ProgressSliderComponent)
+      .Field("ExtractSourceTextComponent", &UpdateScreen::ExtractSourceTextComponent);
+}
+
+}  // namespace ObelModel

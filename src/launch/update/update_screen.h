@@ -1,0 +1,74 @@
+#pragma once
+
+#include "engine/ui/image.h"
+#include "engine/ui/label.h"
+#include "framework/model.h"
+#include "sdk/cloud/update/manager/ferrow_interfaces.h"
+
+namespace ObelModel {
+
+using Nimbex::NewVersionInfo;
+using Nimbex::VERSIONSTAGE;
+
+/// What the program-update and resource-update screens share: one update run that is driven every frame, the offer,
+/// the error dialog, the download figures and the file that records the version of the resources.
+class UpdateScreen : public Behaviour, public Nimbex::FerrowCallBackInterface {
+ public:
+  Ref<Label> NoticeComponent;
+  Ref<Label> ProgressTextComponent;
+  /// The filled part of the bar; its parent is the whole bar.
+  Ref<Image> ProgressSliderComponent;
+  /// The line of tips.
+  Ref<Label> ExtractSourceTextComponent;
+
+  /// Hands a package to the system's installer and logs its answer.
+  static bool InstallApk(const std::string& path);
+
+  void OnUpdateMessageBoxInfo(const std::string& msg, Nimbex::MessageBoxType msgBoxType, bool isError,
+                              uint32_t errorCode) override;
+  void OnNoticeInstallApk(const std::string& apkPath) override;
+  void OnNoticeChangeSourceVersion(const std::string& newVersionStr) override { RecordSourceVersion(newVersionStr); }
+  void OnNoticeServerCfgInfo(const std::string& config) override;
+  void OnActionMsgArrive(const std::string& msg) override;
+
+  static void Describe(TypeBuilder<UpdateScreen>& type);
+
+ protected:
+  void OnFrame() override;
+  void OnDestroyed() override { EndRun(); }
+
+  /// Reads the version of the program, and that of the resources when one is recorded.
+  void ReadVersions();
+  void RecordSourceVersion(const std::string& version);
+  void StartRun(Nimbex::UpdateInitType type, uint32_t channelId, bool needFirstExtract);
+
+  /// Goes on with a forced update, and asks about an optional one with `question`, whose {0} is the size in megabytes.
+  void Offer(const NewVersionInfo& info, std::string_view question, Action<> onDeclined);
+  void ShowFill(uint64_t nowSize, uint64_t totalSize);
+  void ShowPercentage(float percent);
+  /// In `notice`, {0} is the speed in kilobytes a second and {1} the size in megabytes.
+  void ShowDownload(std::string_view notice, uint64_t nowSize, uint64_t totalSize);
+  /// 0 when the total is 0.
+  static float Percent(uint64_t nowSize, uint64_t totalSize);
+
+  /// Adds `Init` to the object "Global", unless it is there.
+  static void StartGame();
+
+  std::string mCurAppVersion;
+  std::string mCurSourceVersion = "0.0.0.0";
+  /// Ends the run after the next drive.
+  bool exitUpdate = false;
+
+ private:
+  void StartService() { _hasFailedToStart = !mgr->StartUpdateService(); }
+  void Continue();
+  void EndRun();
+  static void ShowError(const std::string& message, Action<> retry);
+
+  /// Null before and after the run. It holds this screen in turn.
+  std::shared_ptr<Nimbex::FerrowMgrInterface> mgr;
+  /// The dialog for it waits for the next frame, because one that a retry opened would be hidden again at once.
+  bool _hasFailedToStart = false;
+};
+
+}  // namespace ObelModel
