@@ -1,0 +1,42 @@
+#include "pack/update_site.h"
+
+#include "support/engine_test.h"
+
+namespace Pack {
+namespace {
+
+namespace fs = std::filesystem;
+
+class UpdateSiteTest : public EngineTest {
+ protected:
+  Path folder = Paths::PersistentData();
+};
+
+TEST_F(UpdateSiteTest, PacksTheSameFilesToTheSameBytesAndRefusesLinks) {
+  Files::Write(folder / "from/art/fish.svg", "fish");
+  WriteResourcePack(folder / "from", folder / "first.zip");
+  fs::last_write_time(folder / "from/art/fish.svg", fs::file_time_type::clock::now() - 48h);
+  WriteResourcePack(folder / "from", folder / "second.zip");
+  EXPECT_EQ(Files::ReadBytes(folder / "first.zip"), Files::ReadBytes(folder / "second.zip"));
+
+  fs::create_symlink("art/fish.svg", folder / "from/link");
+  EXPECT_THAT([&] { WriteResourcePack(folder / "from", folder / "third.zip"); }, ThrowsWith<IoError>("link"));
+}
+
+TEST_F(UpdateSiteTest, ListsAReleaseBesideThatOfTheOtherKindAndRefusesABadVersion) {
+  Files::Write(folder / "file", "abc");
+  Publish({Release::Kind::Program, folder / "file", "2.0.0.0", false, true}, folder / "site");
+  Publish({Release::Kind::Resources, folder / "file", "1.0.0.2", true}, folder / "site");
+  for (const char* version : {"1.0.0", "1.0.0.65536", "../1.0"}) {
+    EXPECT_THROW(Publish({.File = folder / "file", .Version = version}, folder / "site"), FormatError);
+  }
+
+  const Json manifest = Json::Parse(Files::ReadText(folder / "site/manifest.json"));
+  EXPECT_EQ(manifest["program"].Dump(),
+            R"({"version":"2.0.0.0","forced":false,"audit":true,"file":"obel-2.0.0.0.apk","size":3,)"
+            R"("sha256":"ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad"})");
+  EXPECT_EQ(Files::ReadText(folder / "site" / manifest["resources"]["file"].AsText()), "abc");
+}
+
+}  // namespace
+}  // namespace Pack
