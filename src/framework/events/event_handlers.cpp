@@ -1,5 +1,8 @@
 #include "framework/events/event_handlers.h"
 
+#include "engine/core/console.h"
+#include "engine/script/script_error.h"
+
 namespace ObelModel {
 
 void EventIdType::Describe(TypeBuilder<EventIdType>& type) {
@@ -11,7 +14,12 @@ void EventIdType::Describe(TypeBuilder<EventIdType>& type) {
 }
 
 Task<> EventProxy::Handle(std::span<const Value> arguments) {
-  _action({arguments.begin(), arguments.end()});
+  try {
+    _action({arguments.begin(), arguments.end()});
+  } catch (const ScriptError& error) {
+    // The event system drops a handler's failure, which would hide the mistake from the script's author.
+    Console::Exception(error);
+  }
   co_return;
 }
 

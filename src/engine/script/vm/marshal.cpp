@@ -1,5 +1,6 @@
 #include "engine/script/vm/marshal.h"
 
+#include "engine/core/cancellation.h"
 #include "engine/core/text.h"
 #include "engine/core/type_name.h"
 #include "engine/script/vm/machine.h"
@@ -23,6 +24,9 @@ std::string_view ViewOf(lua_State* lua, int index) {
 }
 
 bool IsOpaque(const Type& type) { return type == TypeOf<ScriptObject>(); }
+
+/// Nil stands for the token that is never cancelled.
+bool IsToken(const Type& type) { return type == TypeOf<CancellationToken>(); }
 
 /// Whether the keys are just 1 to n.
 bool IsSequence(lua_State* lua, int index) {
@@ -108,7 +112,7 @@ class Reader {
     if (FitOf(_lua, index, type) == Fit::None) {
       throw InvalidCastError(Format("Cannot convert {0} to {1}.", NounOf(_lua, index), TypeNoun(Target(type))));
     }
-    if (lua_isnoneornil(_lua, index)) return {};
+    if (lua_isnoneornil(_lua, index)) return IsToken(type) ? type.Create() : Value();
     if (type.Kind() == TypeKind::Any) return ReadAny(index);
     const Type& target = Target(type);
     if (IsOpaque(target)) return Machine::Of(_lua).Hold(_lua, index);
@@ -276,7 +280,7 @@ Fit FitOf(lua_State* lua, int index, const Type& type) {
   const Type& target = Reader::Target(type);
   if (type.Kind() == TypeKind::Any) return Fit::Converts;
   if (luaType == LUA_TNIL || luaType == LUA_TNONE)
-    return ConvertsIf(target != type || type.Kind() == TypeKind::Callback);
+    return ConvertsIf(target != type || type.Kind() == TypeKind::Callback || IsToken(type));
   if (IsOpaque(target)) return ExactIf(Machine::Of(lua).Classes.FindClassOf(lua, index));
 
   switch (luaType) {

@@ -130,11 +130,11 @@ int RoutineRunner::Await(lua_State* lua) {
   }
   if (auto* handed = FindBoxed<ScriptTask>(lua, 1)) handed->IsAwaited = true;
 
-  const auto token = Read(lua, 2, TypeOf<std::optional<CancellationToken>>()).As<std::optional<CancellationToken>>();
-  routine->Awaited = token ? WithCancellation(*task, *token) : *task;
+  const CancellationToken token = Read(lua, 2, TypeOf<CancellationToken>()).As<CancellationToken>();
+  routine->Awaited = WithCancellation(*task, token);
   if (routine->Awaited->IsCompleted()) return EndWait(lua);
 
-  if (!token && FindBoxed<TaskSource>(lua, 1)) {
+  if (!token.CanBeCancelled() && FindBoxed<TaskSource>(lua, 1)) {
     // Only the source can end this wait, and the waiting code holds the source. If the source holds the coroutine in
     // place of the root, the collector frees both once nobody else can complete it.
     lua_pushvalue(lua, 1);

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <initializer_list>
+#include <memory>
+#include <string_view>
+
+#include "engine/script/script_domain.h"
+#include "framework/model.h"
+
+namespace ObelModel {
+
+/// Invokes one static method. All calls share one list of arguments, so those that a call leaves out keep their last
+/// values. More arguments than the method has parameters throw `IndexOutOfRangeError`.
+class IStaticMethod {
+ public:
+  virtual ~IStaticMethod() = default;
+
+  void Run() { RunWith({}); }
+  void Run(const Value& a) { RunWith({a}); }
+  void Run(const Value& a, const Value& b) { RunWith({a, b}); }
+  void Run(const Value& a, const Value& b, const Value& c) { RunWith({a, b, c}); }
+
+ protected:
+  virtual void Invoke(std::span<const Value> arguments) const = 0;
+
+  Value::List param;
+
+ private:
+  void RunWith(std::initializer_list<Value> arguments);
+};
+
+/// A static method of a script class, or of one of its bases.
+class ILStaticMethod final : public IStaticMethod {
+ public:
+  /// A missing class throws `KeyNotFoundError`. With a missing method, running does nothing.
+  ILStaticMethod(std::shared_ptr<ScriptDomain> domain, std::string_view typeName, std::string_view methodName,
+                 size_t paramsCount);
+
+ private:
+  void Invoke(std::span<const Value> arguments) const override { method.Invoke(arguments); }
+
+  std::shared_ptr<ScriptDomain> appDomain;
+  ScriptMethod method;
+};
+
+/// A described static method of a compiled class.
+class ReflectedStaticMethod final : public IStaticMethod {
+ public:
+  /// A missing method throws `KeyNotFoundError`.
+  ReflectedStaticMethod(const Type& type, std::string_view methodName);
+
+ private:
+  void Invoke(std::span<const Value> arguments) const override { methodInfo->Invoke({}, arguments); }
+
+  const MethodInfo* methodInfo;
+};
+
+}  // namespace ObelModel
