@@ -1,0 +1,73 @@
+#include "scenes/creatures/evolve_move.h"
+
+#include "engine/core/text.h"
+#include "scenes/creatures/evolve_drag.h"
+
+namespace ObelModel {
+
+void EvolveMove::OnCreated() {
+  _drag = *Owner().GetBehaviour<EvolveDrag>();
+  _originMoveSetting = CanMove;
+  Animator& animator = *MoveTarget->GetBehaviour<Animator>();
+  animator.KeepsStateWhileDisabled = true;
+  _moveSystem = MakeMoveSystem(animator);
+}
+
+std::unique_ptr<EvolveMoveSystem> EvolveMove::MakeMoveSystem(Animator& animator) const {
+  const EvolveMoveSystem::Creature creature{.Object = Owner(),
+                                            .MoveTarget = MoveTarget,
+                                            .Collider = *Owner().GetBehaviour<BoxCollider>(),
+                                            .Body = *Owner().GetBehaviour<RigidBody>(),
+                                            .MoveSpeed = _moveSpeed,
+                                            .MoveRange = _moveRange};
+  switch (_moveType) {
+    case EvolveMoveType::None: return std::make_unique<NoneMoveSystem>(creature);
+    case EvolveMoveType::LookAt: return std::make_unique<LookAtMoveSystem>(creature, _lookatTime);
+    case EvolveMoveType::Flip: return std::make_unique<FlipMoveSystem>(creature);
+    case EvolveMoveType::Creep:
+      return std::make_unique<CreepMoveSystem>(creature, _creepAngle, _idleTime, _moveTime, animator);
+  }
+  throw ArgumentOutOfRangeError(Format("There is no move type {0}.", _moveType));
+}
+
+void EvolveMove::OnPhysicsStep() {
+  if (CanMove && _moveSystem && !_drag->IsDraging) _moveSystem->Move();
+}
+
+void EvolveMove::Enable() {
+  MoveTarget->SetActive(true);
+  CanMove = _originMoveSetting;
+}
+
+void EvolveMove::Disable() {
+  MoveTarget->SetActive(false);
+  CanMove = false;
+}
+
+void EvolveMove::ForceNextPosition(bool isDrag) {
+  if (_moveSystem) _moveSystem->ForceMoveNext(isDrag);
+  SetDragged(false);
+}
+
+void EvolveMove::SetDragged(bool isDragged) {
+  if (_moveSystem) _moveSystem->Dragged = isDragged;
+}
+
+void EvolveMove::Describe(TypeBuilder<EvolveMove>& type) {
+  type.Base<Behaviour>()
+      .Field("MoveTarget", &EvolveMove::MoveTarget)
+      .Field("CanMove", &EvolveMove::CanMove)
+      .Field("_moveType", &EvolveMove::_moveType)
+      .Field("_maxSameCount", &EvolveMove::_maxSameCount)
+      .Field("_moveSpeed", &EvolveMove::_moveSpeed)
+      .Field("_moveRange", &EvolveMove::_moveRange)
+      .Field("_lookatTime", &EvolveMove::_lookatTime)
+      .Field("_creepAngle", &EvolveMove::_creepAngle)
+      .Field("_idleTime", &EvolveMove::_idleTime)
+      .Field("_moveTime", &EvolveMove::_moveTime)
+      .Method("Enable", &EvolveMove::Enable)
+      .Method("Disable", &EvolveMove::Disable)
+      .Method("ForceNextPosition", &EvolveMove::ForceNextPosition);
+}
+
+}  // namespace ObelModel

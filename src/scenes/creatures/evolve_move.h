@@ -1,0 +1,54 @@
+#pragma once
+
+#include <memory>
+
+#include "scenes/creatures/move_systems.h"
+
+namespace ObelModel {
+
+class EvolveDrag;
+
+enum class EvolveMoveType { None, LookAt, Flip, Creep };
+OBEL_ENUM(EvolveMoveType, None, LookAt, Flip, Creep);
+
+/// Lets a creature of the evolution scene wander while it is not dragged. Its object needs an `EvolveDrag`, a
+/// `BoxCollider` and a `RigidBody`.
+class EvolveMove final : public Behaviour {
+ public:
+  /// The creature's visible child, which needs an `Animator`.
+  Ref<SceneObject> MoveTarget;
+  bool CanMove = false;
+
+  /// Shows the creature and puts `CanMove` back to what the scene said.
+  void Enable();
+  /// Hides and stops the creature.
+  void Disable();
+
+  /// Draws a new target: at once, or with the next step.
+  void ForceNextPosition(bool isDrag);
+  void SetDragged(bool isDragged);
+
+  static void Describe(TypeBuilder<EvolveMove>& type);
+
+ private:
+  void OnCreated() override;
+  void OnPhysicsStep() override;
+  std::unique_ptr<EvolveMoveSystem> MakeMoveSystem(Animator& animator) const;
+
+  EvolveMoveType _moveType = EvolveMoveType::None;
+  /// Scenes may set it, but no rule counts how long a creature is stuck.
+  int _maxSameCount = 3;
+  /// The move systems explain these.
+  Vector2 _moveSpeed{0.1f, 0.05f};
+  Vector2 _moveRange;
+  float _lookatTime = 0;
+  float _creepAngle = 5;
+  Vector2 _idleTime;
+  Vector2 _moveTime;
+
+  Ref<EvolveDrag> _drag;
+  bool _originMoveSetting = false;
+  std::unique_ptr<EvolveMoveSystem> _moveSystem;
+};
+
+}  // namespace ObelModel
