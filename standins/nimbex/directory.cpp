@@ -59,7 +59,8 @@ const TreeInfo* FindTree(int32_t treeId) {
 template <class Record>
 int32_t Answer(const char* receiver, ErrorCode code, const Record& record) {
   if (!State().IsOpen) return static_cast<int32_t>(ErrorCode::NotInitialized);
-  State().Held.push_back([=] { Pump::Notify(Pump::FindObject("Nimbex.Sevrin"), receiver, static_cast<int32_t>(code), record); });
+  State().Held.push_back(
+      [=] { Pump::Notify(Pump::FindObject("Nimbex.Sevrin"), receiver, static_cast<int32_t>(code), record); });
   if (!State().IsManual) nimbex_sevrin_update();
   return static_cast<int32_t>(ErrorCode::Success);
 }
@@ -70,12 +71,13 @@ int32_t nimbex_sevrin_initialize(const uint8_t* info, int32_t length) {
   nimbex_sevrin_close();
   SevrinInitInfo settings;
   return settings.Decode(ReceivedBytes(info, length)) && Host::Attempt(false, [&] {
-    Directory directory{.IsOpen = true, .IsManual = settings.EnableManualUpdate};
-    const Json roots = Json::Parse(Files::ReadText(Host::LocalFile(settings.Url)));
-    for (const Json& root : roots.AsArray()) AddNodes(directory.Trees.TreeList.emplace_back(), root, TreeNodeBase::NoParent);
-    State() = std::move(directory);
-    return true;
-  });
+           Directory directory{.IsOpen = true, .IsManual = settings.EnableManualUpdate};
+           const Json roots = Json::Parse(Files::ReadText(Host::LocalFile(settings.Url)));
+           for (const Json& root : roots.AsArray())
+             AddNodes(directory.Trees.TreeList.emplace_back(), root, TreeNodeBase::NoParent);
+           State() = std::move(directory);
+           return true;
+         });
 }
 
 void nimbex_sevrin_update() {

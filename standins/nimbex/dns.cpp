@@ -46,7 +46,8 @@ int32_t nimbex_dns_localdns(uint64_t id, int32_t, int32_t version, const char* d
   if (version < NimbexDNSIPVersion::UNSPEC || version > NimbexDNSIPVersion::V6) return Failed;
   return Host::Attempt(Failed, [&] {
     const int32_t sequence = ++Global<Lookups>::Get().LastSequence;
-    Await(id, std::async(std::launch::async, LookUp, sequence, ReceivedText(domain), static_cast<AddressKind>(version)));
+    Await(id,
+          std::async(std::launch::async, LookUp, sequence, ReceivedText(domain), static_cast<AddressKind>(version)));
     return sequence;
   });
 }

@@ -50,7 +50,10 @@ int32_t Append(const Json& report) {
 }
 
 Json Report(const char* kind, int32_t source, const char* name, const uint8_t* data, int32_t length) {
-  return Json::Object{{"kind", kind}, {"source", source}, {"name", ReceivedText(name)}, {"data", HexEncode(ReceivedBytes(data, length))}};
+  return Json::Object{{"kind", kind},
+                      {"source", source},
+                      {"name", ReceivedText(name)},
+                      {"data", HexEncode(ReceivedBytes(data, length))}};
 }
 
 /// Null unless the program has set the value and device information is on.
@@ -68,7 +71,9 @@ int32_t SetDeviceValue(const char* key, Json value) {
 
 }  // namespace
 
-int32_t quorl_initialize(const char* appId, const char*, int32_t) { return State().IsStarted = !ReceivedText(appId).empty(); }
+int32_t quorl_initialize(const char* appId, const char*, int32_t) {
+  return State().IsStarted = !ReceivedText(appId).empty();
+}
 
 void quorl_release_instance() { State().IsStarted = false; }
 void quorl_enable_report(int32_t enable) { State().IsReporting = enable; }
@@ -96,15 +101,18 @@ void quorl_report_event(int32_t srcId, const char* eventName, const uint8_t* dat
   Append(Report(isBinary ? "binary" : "event", srcId, eventName, data, length));
 }
 
-int32_t quorl_real_time_report_kv_event(int32_t srcId, const char* eventName, const uint8_t* data, int32_t length, int32_t goOffline) {
+int32_t quorl_real_time_report_kv_event(int32_t srcId, const char* eventName, const uint8_t* data, int32_t length,
+                                        int32_t goOffline) {
   return Append(Report("event", srcId, eventName, data, length).Set("offline", goOffline != 0));
 }
 
-int32_t quorl_real_time_report_bin_event(int32_t srcId, const char* eventName, const uint8_t* data, int32_t length, int32_t goOffline) {
+int32_t quorl_real_time_report_bin_event(int32_t srcId, const char* eventName, const uint8_t* data, int32_t length,
+                                         int32_t goOffline) {
   return Append(Report("binary", srcId, eventName, data, length).Set("offline", goOffline != 0));
 }
 
-void quorl_upload_file(int32_t srcId, const char* eventName, const uint8_t* data, int32_t length, const char* dstFileName, int32_t) {
+void quorl_upload_file(int32_t srcId, const char* eventName, const uint8_t* data, int32_t length,
+                       const char* dstFileName, int32_t) {
   Append(Report("file", srcId, eventName, data, length).Set("file", ReceivedText(dstFileName)));
 }
 
@@ -124,6 +132,8 @@ int64_t quorl_get_long_device_info(const char* key) {
 
 int32_t quorl_get_bool_device_info(const char* key) { return DeviceValue(key) == Json(true); }
 
-int32_t quorl_set_string_device_info(const char* key, const char* value) { return SetDeviceValue(key, ReceivedText(value)); }
+int32_t quorl_set_string_device_info(const char* key, const char* value) {
+  return SetDeviceValue(key, ReceivedText(value));
+}
 int32_t quorl_set_long_device_info(const char* key, int64_t value) { return SetDeviceValue(key, value); }
 int32_t quorl_set_bool_device_info(const char* key, int32_t value) { return SetDeviceValue(key, value != 0); }

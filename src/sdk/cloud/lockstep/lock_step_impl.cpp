@@ -24,7 +24,8 @@ bool LockStepImpl::Initialize(const std::optional<LockStepInitializeInfo>& initI
   return Initialize(initInfo, nullptr);
 }
 
-bool LockStepImpl::Initialize(const std::optional<LockStepInitializeInfo>& initInfo, std::shared_ptr<IBufferStrategy> bufferStrategy) {
+bool LockStepImpl::Initialize(const std::optional<LockStepInitializeInfo>& initInfo,
+                              std::shared_ptr<IBufferStrategy> bufferStrategy) {
   INimbex::Instance();  // Its pump delivers the notifications.
   if (!initInfo) return true;
   const auto bytes = initInfo->Encode();
@@ -60,11 +61,13 @@ bool LockStepImpl::Input(OptionalBytes data, int len, bool rawUdp, LockStepInput
 
 bool LockStepImpl::Write(OptionalBytes data, int len, bool rawUdp, LockStepInputFlag flag) {
   if (!data) return false;
-  return NIMBEX_ENTRY(nimbex_lockstep_input)(data->data(), LengthWithin(*data, len), rawUdp, static_cast<int32_t>(flag));
+  return NIMBEX_ENTRY(nimbex_lockstep_input)(data->data(), LengthWithin(*data, len), rawUdp,
+                                             static_cast<int32_t>(flag));
 }
 
 bool LockStepImpl::SendBroadcast(ByteView data, int len, bool rawUdp, LockStepBroadcastFlag flag) {
-  return NIMBEX_ENTRY(nimbex_lockstep_send_broadcast)(data.data(), LengthWithin(data, len), rawUdp, static_cast<int32_t>(flag));
+  return NIMBEX_ENTRY(nimbex_lockstep_send_broadcast)(data.data(), LengthWithin(data, len), rawUdp,
+                                                      static_cast<int32_t>(flag));
 }
 
 bool LockStepImpl::SendToServer(ByteView data, int len, bool rawUdp) {
@@ -82,7 +85,9 @@ bool LockStepImpl::ReadFrame(FrameInfo& frame) {
   return received && !received->empty() && frame.Decode(*received);
 }
 
-void LockStepImpl::Seek(int start, int count, int frameIntervalMs) { NIMBEX_ENTRY(nimbex_lockstep_seek)(start, count, frameIntervalMs); }
+void LockStepImpl::Seek(int start, int count, int frameIntervalMs) {
+  NIMBEX_ENTRY(nimbex_lockstep_seek)(start, count, frameIntervalMs);
+}
 
 void LockStepImpl::SetStartFrame(int frameId) { NIMBEX_ENTRY(nimbex_lockstep_set_start_point)(frameId); }
 
@@ -92,7 +97,9 @@ bool LockStepImpl::HasLogined() const { return NIMBEX_ENTRY(nimbex_lockstep_has_
 
 bool LockStepImpl::HasStarted() const { return NIMBEX_ENTRY(nimbex_lockstep_has_started)(); }
 
-LockStepStatus LockStepImpl::GetStatus() const { return static_cast<LockStepStatus>(NIMBEX_ENTRY(nimbex_lockstep_get_status)()); }
+LockStepStatus LockStepImpl::GetStatus() const {
+  return static_cast<LockStepStatus>(NIMBEX_ENTRY(nimbex_lockstep_get_status)());
+}
 
 int LockStepImpl::GetCurrentMaxFrameId() const { return NIMBEX_ENTRY(nimbex_lockstep_get_current_max_frameId)(); }
 

@@ -8,7 +8,8 @@ namespace Nimbex::LockStep {
 class LockStepImpl : public LockSteper, public ILockStep {
  public:
   /// Starts the native service with a strategy of the caller's, or else the default one. It does not start the pump.
-  bool Initialize(const std::optional<LockStepInitializeInfo>& initInfo, std::shared_ptr<IBufferStrategy> bufferStrategy);
+  bool Initialize(const std::optional<LockStepInitializeInfo>& initInfo,
+                  std::shared_ptr<IBufferStrategy> bufferStrategy);
   bool SendToServer(ByteView data, int len, bool rawUdp);
   void Seek(int start, int count, int frameIntervalMs);
 

@@ -19,12 +19,16 @@ OBEL_NATIVE_EXPORT char* quorl_get_uid();
 OBEL_NATIVE_EXPORT char* quorl_get_session_id();
 OBEL_NATIVE_EXPORT char* quorl_get_sdk_version();
 
-OBEL_NATIVE_EXPORT void quorl_report_event(int32_t srcId, const char* eventName, const uint8_t* data, int32_t length, int32_t isBinary);
-OBEL_NATIVE_EXPORT int32_t quorl_real_time_report_kv_event(int32_t srcId, const char* eventName, const uint8_t* data, int32_t length, int32_t goOffline);
-OBEL_NATIVE_EXPORT int32_t quorl_real_time_report_bin_event(int32_t srcId, const char* eventName, const uint8_t* data, int32_t length, int32_t goOffline);
+OBEL_NATIVE_EXPORT void quorl_report_event(int32_t srcId, const char* eventName, const uint8_t* data, int32_t length,
+                                           int32_t isBinary);
+OBEL_NATIVE_EXPORT int32_t quorl_real_time_report_kv_event(int32_t srcId, const char* eventName, const uint8_t* data,
+                                                           int32_t length, int32_t goOffline);
+OBEL_NATIVE_EXPORT int32_t quorl_real_time_report_bin_event(int32_t srcId, const char* eventName, const uint8_t* data,
+                                                            int32_t length, int32_t goOffline);
 OBEL_NATIVE_EXPORT void quorl_report_apple_asa_event();
 OBEL_NATIVE_EXPORT void quorl_report_login(int32_t platform, const char* openId);
-OBEL_NATIVE_EXPORT void quorl_upload_file(int32_t srcId, const char* eventName, const uint8_t* data, int32_t length, const char* dstFileName, int32_t forceSaveCadri);
+OBEL_NATIVE_EXPORT void quorl_upload_file(int32_t srcId, const char* eventName, const uint8_t* data, int32_t length,
+                                          const char* dstFileName, int32_t forceSaveCadri);
 
 OBEL_NATIVE_EXPORT char* quorl_get_string_device_info(const char* key);
 OBEL_NATIVE_EXPORT int64_t quorl_get_long_device_info(const char* key);

@@ -84,7 +84,10 @@ struct FrameProfile : ZentorBufferBase {
   uint16_t inputSpeedMS = 0;
   uint16_t recvSpeedMS = 0;
 
-  OBEL_RECORD(frameID, alreadyPeeked, inputCount, minInputSeqID, maxInputSeqID, lostInputCount, lostFrameCount, inputIntervalMS, recvIntervalMS, peekIntervalMS, recvTimeMS, peekTimeMS, inputQueueLen, inputQueueValidLen, recvQueueLen, recvQueueValidLen, peekQueueLen, peekQueueValidLen, inputSpeedMS, recvSpeedMS);
+  OBEL_RECORD(frameID, alreadyPeeked, inputCount, minInputSeqID, maxInputSeqID, lostInputCount, lostFrameCount,
+              inputIntervalMS, recvIntervalMS, peekIntervalMS, recvTimeMS, peekTimeMS, inputQueueLen,
+              inputQueueValidLen, recvQueueLen, recvQueueValidLen, peekQueueLen, peekQueueValidLen, inputSpeedMS,
+              recvSpeedMS);
 };
 
 }  // namespace Nimbex::LockStep

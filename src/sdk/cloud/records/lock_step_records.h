@@ -41,7 +41,9 @@ enum class LockStepErrorCode : int32_t {
   AlreadyLogged,
   BusinessError = 100,
 };
-OBEL_ENUM(LockStepErrorCode, Success, ConnectFailed, NetowrkException, Timeout, Unknown, SessionStop, ServerFull, StayInQueue, RoomNotFound, UserNotFound, AuthFailed, LogoutNotFinished, Uninitialized, LastLoginNotFinished, AlreadyLogged, BusinessError);
+OBEL_ENUM(LockStepErrorCode, Success, ConnectFailed, NetowrkException, Timeout, Unknown, SessionStop, ServerFull,
+          StayInQueue, RoomNotFound, UserNotFound, AuthFailed, LogoutNotFinished, Uninitialized, LastLoginNotFinished,
+          AlreadyLogged, BusinessError);
 
 struct LockStepInitializeInfo : ZentorBufferBase {
   /// Also the size of the largest frame that can be received, in bytes.

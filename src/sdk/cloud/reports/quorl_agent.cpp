@@ -26,7 +26,9 @@ class QuorlAgent final : public IQuorlAgent {
     QuorlLog::SetLevel(level);
     QUORL_ENTRY(quorl_set_log)(static_cast<int32_t>(level));
   }
-  void SetRouterAddress(bool isTest, const std::string& url) override { QUORL_ENTRY(quorl_set_router_address)(isTest, url.c_str()); }
+  void SetRouterAddress(bool isTest, const std::string& url) override {
+    QUORL_ENTRY(quorl_set_router_address)(isTest, url.c_str());
+  }
 
   std::string GetQuorlUID() override { return TakeNativeText(QUORL_ENTRY(quorl_get_uid)()); }
   std::string GetSessionID() override { return TakeNativeText(QUORL_ENTRY(quorl_get_session_id)()); }
@@ -48,21 +50,38 @@ class QuorlAgent final : public IQuorlAgent {
   }
   int RealTimeReportBinary(int srcId, const std::string& eventName, OptionalBytes data, int len, bool) override {
     if (!data) return NotReported;
-    return QUORL_ENTRY(quorl_real_time_report_bin_event)(srcId, eventName.c_str(), data->data(), LengthWithin(*data, len), true);
+    return QUORL_ENTRY(quorl_real_time_report_bin_event)(srcId, eventName.c_str(), data->data(),
+                                                         LengthWithin(*data, len), true);
   }
-  void UploadFile(int srcID, const std::string& eventName, OptionalBytes data, int len, const std::string& dstFileName, bool forceSaveCadri) override {
+  void UploadFile(int srcID, const std::string& eventName, OptionalBytes data, int len, const std::string& dstFileName,
+                  bool forceSaveCadri) override {
     if (!data) return;
-    QUORL_ENTRY(quorl_upload_file)(srcID, eventName.c_str(), data->data(), LengthWithin(*data, len), dstFileName.c_str(), forceSaveCadri);
+    QUORL_ENTRY(quorl_upload_file)(srcID, eventName.c_str(), data->data(), LengthWithin(*data, len),
+                                   dstFileName.c_str(), forceSaveCadri);
   }
   void ReportAppleASAEvent() override { QUORL_ENTRY(quorl_report_apple_asa_event)(); }
-  void ReportLogin(int platform, const std::string& openid) override { QUORL_ENTRY(quorl_report_login)(platform, openid.c_str()); }
+  void ReportLogin(int platform, const std::string& openid) override {
+    QUORL_ENTRY(quorl_report_login)(platform, openid.c_str());
+  }
 
-  std::string GetStringDeviceInfo(const std::string& key) override { return TakeNativeText(QUORL_ENTRY(quorl_get_string_device_info)(key.c_str())); }
-  int64_t GetLongDeviceInfo(const std::string& key) override { return QUORL_ENTRY(quorl_get_long_device_info)(key.c_str()); }
-  bool GetBoolDeviceInfo(const std::string& key) override { return QUORL_ENTRY(quorl_get_bool_device_info)(key.c_str()); }
-  int SetStringDeviceInfo(const std::string& key, const std::string& value) override { return QUORL_ENTRY(quorl_set_string_device_info)(key.c_str(), value.c_str()); }
-  int SetStringDeviceInfo(const std::string& key, int64_t value) override { return QUORL_ENTRY(quorl_set_long_device_info)(key.c_str(), value); }
-  int SetStringDeviceInfo(const std::string& key, bool value) override { return QUORL_ENTRY(quorl_set_bool_device_info)(key.c_str(), value); }
+  std::string GetStringDeviceInfo(const std::string& key) override {
+    return TakeNativeText(QUORL_ENTRY(quorl_get_string_device_info)(key.c_str()));
+  }
+  int64_t GetLongDeviceInfo(const std::string& key) override {
+    return QUORL_ENTRY(quorl_get_long_device_info)(key.c_str());
+  }
+  bool GetBoolDeviceInfo(const std::string& key) override {
+    return QUORL_ENTRY(quorl_get_bool_device_info)(key.c_str());
+  }
+  int SetStringDeviceInfo(const std::string& key, const std::string& value) override {
+    return QUORL_ENTRY(quorl_set_string_device_info)(key.c_str(), value.c_str());
+  }
+  int SetStringDeviceInfo(const std::string& key, int64_t value) override {
+    return QUORL_ENTRY(quorl_set_long_device_info)(key.c_str(), value);
+  }
+  int SetStringDeviceInfo(const std::string& key, bool value) override {
+    return QUORL_ENTRY(quorl_set_bool_device_info)(key.c_str(), value);
+  }
 
  private:
   static constexpr int NotReported = -1;

@@ -37,10 +37,13 @@ class IQuorlAgent {
   // that is negative or beyond the data means all of it. The library is told to go offline whatever `goOffline` says.
 
   virtual void ReportEvent(int srcId, const std::string& eventName, const EventInfo& eventInfo) = 0;
-  virtual int RealTimeReportEvent(int srcId, const std::string& eventName, const EventInfo& eventInfo, bool goOffline) = 0;
+  virtual int RealTimeReportEvent(int srcId, const std::string& eventName, const EventInfo& eventInfo,
+                                  bool goOffline) = 0;
   virtual void ReportBinary(int srcId, const std::string& eventName, OptionalBytes data, int len) = 0;
-  virtual int RealTimeReportBinary(int srcId, const std::string& eventName, OptionalBytes data, int len, bool goOffline) = 0;
-  virtual void UploadFile(int srcID, const std::string& eventName, OptionalBytes data, int len, const std::string& dstFileName, bool forceSaveCadri) = 0;
+  virtual int RealTimeReportBinary(int srcId, const std::string& eventName, OptionalBytes data, int len,
+                                   bool goOffline) = 0;
+  virtual void UploadFile(int srcID, const std::string& eventName, OptionalBytes data, int len,
+                          const std::string& dstFileName, bool forceSaveCadri) = 0;
   virtual void ReportAppleASAEvent() = 0;
   virtual void ReportLogin(int platform, const std::string& openid) = 0;
 
@@ -52,7 +55,9 @@ class IQuorlAgent {
   virtual int SetStringDeviceInfo(const std::string& key, int64_t value) = 0;
   virtual int SetStringDeviceInfo(const std::string& key, bool value) = 0;
   /// Keeps a literal from being taken for a truth value.
-  int SetStringDeviceInfo(const std::string& key, const char* value) { return SetStringDeviceInfo(key, std::string(value)); }
+  int SetStringDeviceInfo(const std::string& key, const char* value) {
+    return SetStringDeviceInfo(key, std::string(value));
+  }
 
   static void Describe(TypeBuilder<IQuorlAgent>& type);
 };

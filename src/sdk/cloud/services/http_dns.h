@@ -36,7 +36,9 @@ class HttpDnsService : public IHttpDnsService {
  public:
   void Init(const std::string& appId, bool debug, int timeout) override { HttpDns::Init(appId, debug, timeout); }
   bool SetOpenId(const std::string& openId) override { return HttpDns::SetOpenId(openId); }
-  std::optional<std::string> GetAddrByName(const std::string& domain) override { return HttpDns::GetAddrByName(domain); }
+  std::optional<std::string> GetAddrByName(const std::string& domain) override {
+    return HttpDns::GetAddrByName(domain);
+  }
 };
 
 }  // namespace Nimbex

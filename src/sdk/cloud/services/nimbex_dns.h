@@ -10,7 +10,8 @@
 namespace Nimbex {
 
 /// The list is empty when the look-up failed or found nothing.
-using LocalDNSNotify = Callback<void(int32_t seq, int32_t retCode, const std::string& url, const std::vector<std::string>& iplist)>;
+using LocalDNSNotify =
+    Callback<void(int32_t seq, int32_t retCode, const std::string& url, const std::vector<std::string>& iplist)>;
 
 /// Looks names up without blocking, through the native library.
 class NimbexDNS : public ZentorObject {

@@ -21,7 +21,8 @@ int64_t RemoteConfig::GetLong(const std::string& key, int64_t defaultValue) {
 std::string RemoteConfig::GetString(const std::string& key, const std::string& defaultValue) {
   constexpr int32_t Capacity = 1280;
   std::array<char, Capacity + 1> text{};  // The last byte ends a text that fills its room.
-  const bool isRead = NIMBEXCORE_ENTRY(tolmar_remoteconfig_GetString)(key.c_str(), text.data(), Capacity, defaultValue.c_str());
+  const bool isRead =
+      NIMBEXCORE_ENTRY(tolmar_remoteconfig_GetString)(key.c_str(), text.data(), Capacity, defaultValue.c_str());
   return isRead ? text.data() : "";
 }
 

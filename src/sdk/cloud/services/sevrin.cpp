@@ -7,7 +7,7 @@
 namespace Nimbex {
 namespace {
 
-template <class Record, Multicast<QueryHandler<Record>> ISevrin::*Answered>
+template <class Record, Multicast<QueryHandler<Record>> ISevrin::* Answered>
 void Receive(Sevrin& directory, int32_t error, const Bytes& data) {
   const Result result(static_cast<ErrorCode>(error));
   const auto record = result.IsSuccess() ? New<Record>() : nullptr;
