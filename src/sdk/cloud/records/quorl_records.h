@@ -15,6 +15,7 @@ using namespace Engine;
 using QuorlBufferBase = Nimbex::ZentorBufferBase;
 using QuorlBufferWriter = Nimbex::ZentorBufferWriter;
 using QuorlBufferReader = Nimbex::ZentorBufferReader;
+namespace BasicClassTypeUtil = Nimbex::BasicClassTypeUtil;
 namespace ByteConverter = Nimbex::ByteConverter;
 
 /// The parameters of an event, as keys and values.

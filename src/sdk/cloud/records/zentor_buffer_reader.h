@@ -10,6 +10,21 @@
 
 namespace Nimbex {
 
+/// Makes the fresh elements that lists, maps and absent records are read into.
+namespace BasicClassTypeUtil {
+
+template <class T>
+T CreateObject() {
+  return T();
+}
+
+template <class List>
+auto CreateListItem() {
+  return CreateObject<typename List::value_type>();
+}
+
+}  // namespace BasicClassTypeUtil
+
 /// Turns bytes, which it does not copy or own, back into the fields of records.
 ///
 /// At the end of the bytes a read succeeds: integers, texts, byte arrays and maps keep their value, and the other
@@ -53,7 +68,7 @@ class ZentorBufferReader {
   /// The wire has no mark for an absent record, so one is always read.
   template <WireRecord T>
   void Read(std::optional<T>& record) {
-    if (!record) record.emplace();
+    if (!record) record = BasicClassTypeUtil::CreateObject<T>();
     Read(*record);
   }
 
@@ -62,7 +77,11 @@ class ZentorBufferReader {
     const int count = ReadCount();
     list.clear();
     list.reserve(count);
-    for (int i = 0; i < count; ++i) Read(list.emplace_back());
+    for (int i = 0; i < count; ++i) {
+      T element = BasicClassTypeUtil::CreateListItem<std::vector<T>>();
+      Read(element);
+      list.push_back(std::move(element));
+    }
   }
   /// Decodes into the records that the list already holds, and returns how many that were.
   template <WireRecord T>
@@ -81,8 +100,8 @@ class ZentorBufferReader {
   void Read(std::map<Key, Mapped>& map) {
     std::map<Key, Mapped> entries;
     for (int left = ReadCount(); left > 0; --left) {
-      Key key{};
-      Mapped mapped{};
+      auto key = BasicClassTypeUtil::CreateObject<Key>();
+      auto mapped = BasicClassTypeUtil::CreateObject<Mapped>();
       ReadFields(key, mapped);
       if (!entries.emplace(std::move(key), std::move(mapped)).second) Fail("A map repeats a key.");
     }

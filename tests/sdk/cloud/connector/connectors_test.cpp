@@ -93,6 +93,7 @@ TEST_F(ConnectorsTest, NoLengthExceedsItsData) {
   }
   EXPECT_FALSE(connector->Write(std::nullopt, 0));
 
+  nativeLog.clear();
   connector->SetSyncInfo(8, data, 1000);
   connector->SetAuthInfo(AuthType::Veskv5, 2, "app", "open", "token", "");
   EXPECT_THAT(TakeNativeLog(),

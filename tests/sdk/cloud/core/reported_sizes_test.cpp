@@ -13,7 +13,7 @@ namespace {
 class ReportedSizesTest : public EngineTest {
  protected:
   ReportedSizesTest() {
-    Setup.LibraryFolder = BuildFolder() / "tests/unreliable";
+    Sandbox::Setup.LibraryFolder = BuildFolder() / "tests/unreliable";
     Restart();
     INimbex::Instance().Initialize(InitializeInfo(7, ""));
     Service().Initialize(LockStep::LockStepInitializeInfo());
