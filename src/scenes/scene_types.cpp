@@ -26,6 +26,7 @@
 #include "scenes/effects/fades.h"
 #include "scenes/effects/looping_tweens.h"
 #include "scenes/story/general_behavior.h"
+#include "scenes/story/intro_display_behavior.h"
 #include "scenes/story/left_or_right_interrupter.h"
 #include "scenes/story/press_move_interrupter.h"
 #include "scenes/story/scratch_interrupter.h"
@@ -46,7 +47,7 @@ void AddSceneTypes(Assembly& assembly) {
   assembly.Add<AllCameras, CameraSizeFilter, CanvasConfig, TransformHelper>();
 
   assembly.Add<StoryInterrupter, PressMoveInterrupter, LeftOrRightInterrupter, ScratchInterrupter, StorySelection>();
-  assembly.Add<TimeMachineClip, TimeMachineTrack, StoryLineController, GeneralBehavior>();
+  assembly.Add<TimeMachineClip, TimeMachineTrack, StoryLineController, IntroDisplayBehavior, GeneralBehavior>();
 
   assembly.Add<PickBehavior, SelectionBehavior, SelectAnimationBehaviour, SliderScaleBehavior>();
   assembly.Add<StoryButtonScaleBehaviour, Seconds2HideBehavior, StoryDrag, DragGroupBehaviour, DragItemBegaviour>();
