@@ -5,15 +5,20 @@ namespace {
 
 class AnimationMixer final : public TimelineMixer {
  public:
-  explicit AnimationMixer(std::vector<BoundClip> clips) : _clips(std::move(clips)) {}
+  explicit AnimationMixer(std::vector<BoundClip> clips) : _clips(std::move(clips)), _shown(_clips.size()) {}
 
   void ProcessFrame(const TimelineFrame& frame) override {
-    if (frame.Delta == 0) _shown.assign(Inputs.size(), Pose::None);
+    if (frame.Delta == 0) {
+      _shown.assign(Inputs.size(), Pose::None);
+      _time = frame.Time;
+    }
+    const double from = std::exchange(_time, frame.Time);
+
     // A later clip may leave out fields that an earlier one has moved, so the poses are laid over each other.
     for (size_t i = 0; i < Inputs.size(); ++i) {
       const MixerInput& input = Inputs[i];
       if (input.Time < 0 && i == 0) ShowOnce(i, Pose::First, 0);
-      if (input.Time >= input.Clip->Duration) ShowOnce(i, Pose::Last, input.Clip->Duration);
+      if (frame.Time >= input.Clip->End()) ShowOnce(i, Pose::Last, input.Clip->Duration);
     }
 
     float total = 0;
@@ -21,9 +26,10 @@ class AnimationMixer final : public TimelineMixer {
       const MixerInput& input = Inputs[i];
       total += input.Weight;
       if (input.Weight > 0) _clips[i].Show(input.Time, input.Weight / total);
-      if (const double before = input.Time - frame.Delta; input.Time > 0 && before <= input.Clip->Duration) {
-        _clips[i].RaiseEvents(before, std::min(input.Time, std::nextafter(input.Clip->Duration, INFINITY)));
-      }
+      const TimelineClip& clip = *input.Clip;
+      if (input.Time < 0 || from >= clip.End()) continue;
+      const double to = frame.Time < clip.End() ? input.Time : std::nextafter(clip.Duration, INFINITY);
+      _clips[i].RaiseEvents(std::max(0.0, from - clip.Start), to);
     }
   }
 
@@ -31,13 +37,14 @@ class AnimationMixer final : public TimelineMixer {
   enum class Pose { None, First, Last };
 
   void ShowOnce(size_t input, Pose pose, double time) {
-    _shown.resize(Inputs.size());
     if (std::exchange(_shown[input], pose) != pose) _clips[input].Show(time);
   }
 
   /// One of each for every input.
   std::vector<BoundClip> _clips;
   std::vector<Pose> _shown;
+  /// The last frame's own figure, so that rounding neither repeats nor drops an event between two frames.
+  double _time = 0;
 };
 
 }  // namespace

@@ -29,6 +29,15 @@ class ProbeTrack : public TrackOf<TimelineClip> {
   }
 };
 
+class Bell : public Behaviour {
+ public:
+  int Rings = 0;
+
+  static void Describe(TypeBuilder<Bell>& type) {
+    type.Base<Behaviour>().Method("Ring", [](Bell& self) { ++self.Rings; });
+  }
+};
+
 class DirectorTest : public EngineTest {
  protected:
   DirectorTest() {
@@ -90,6 +99,16 @@ TEST_F(DirectorTest, AJumpShowsItsTimeAndAJumpToTheEndFinishesEvenDuringAPause) 
   EXPECT_FALSE(Find("Hint")->IsActiveSelf());
   EXPECT_EQ(Find("Fish")->LocalPosition(), Vector3(10, 1, 0));
   EXPECT_THAT(probe->Weights, IsEmpty());
+}
+
+TEST_F(DirectorTest, AnAnimationRaisesEachEventOnceThoseAtItsEndsToo) {
+  Assembly::Model().Add<Bell>();
+  OpenScene(
+      R"([{"name": "Story", "behaviours": [{"type": "Bell"}, {"type": "Director", "PlaysOnEnable": true, "Tracks": [
+    {"type": "AnimationTrack", "Target": ".", "Clips": [
+      {"Start": 0.1, "Clip": {"Events": [[0, "Ring"], [0.4, "Ring"], [0.9, "Ring"]]}}]}]}]}])");
+  StepFor(2s);
+  EXPECT_EQ(Find<Bell>("Story")->Rings, 3);
 }
 
 TEST_F(DirectorTest, ATrackMayFailOrStopTheDirectorInMidFrame) {
