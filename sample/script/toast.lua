@@ -1,0 +1,30 @@
+-- A short message that floats over everything, windows included, and goes by itself.
+
+local Objects = require("objects")
+
+local Toast = {}
+
+local Duration = 2
+
+local toast
+local showing = CancellationSource()
+
+function Toast.Load()
+  toast = await(Catalogue.InstantiateAsync("Toast", Objects.Find("Global/UIRoot/TopRoot")))
+end
+
+--- Replaces the message that is showing, and returns at once.
+function Toast.Show(text)
+  showing:Cancel()
+  showing = CancellationSource()
+  toast:FindChild("Text"):GetBehaviour(Label).Text = text
+  toast:SetAsLastSibling()
+  toast:SetActive(true)
+  toast:GetBehaviour(UiAnimation):Play(UiAnimationStage.Intro)
+  async(function()
+    await(Waits.RealDelay(Duration, showing.Token))
+    toast:SetActive(false)
+  end)
+end
+
+return Toast
