@@ -10,6 +10,8 @@
 #include "launch/host/hotfix.h"
 #include "launch/host/web_socket.h"
 #include "presentation/reddot/tree_node.h"
+#include "scenes/cards/extinction_drag.h"
+#include "scenes/creatures/creature_info.h"
 #include "sdk/account/modules/vesk_friend.h"
 #include "sdk/account/modules/vesk_login.h"
 #include "sdk/account/modules/vesk_notice.h"
@@ -44,7 +46,13 @@ void RegisterDelegates(DelegateShapes& delegates) {
   delegates.RegisterMethod<Vector2>();
   delegates.RegisterMethod<SceneObject>();
   delegates.RegisterMethod<int, int>();
+  delegates.RegisterMethod<CreatureInfo, CreatureInfo>();
   delegates.RegisterMethod<Text, Vector2, Vector2>();
+  delegates.RegisterMethod<CreatureInfo, int>();
+  delegates.RegisterMethod<CreatureInfo, Text>();
+  delegates.RegisterMethod<CreatureInfo, Text, Text>();
+  delegates.RegisterMethod<CreatureInfo>();
+  delegates.RegisterMethod<ExtinctionDrag>();
   delegates.RegisterMethod<Director>();
   delegates.RegisterFunction<int, int, int>();
   delegates.RegisterFunction<Task<>>();
