@@ -100,7 +100,7 @@ TEST_F(EvolveTest, TheCardIsSharedAndSaved) {
 
   Player.Tap("Targets/Talzo");
   WaitUntilShown("Toast");
-  EXPECT_EQ(TextOf("Toast/Text"), "分享成功！");
+  EXPECT_EQ(TextOf("Toast/Plate/Text"), "分享成功！");
   StepFor(1s);
   const std::vector<Path> letters = FilesIn(Setup.DataFolder / "vesk/outbox");
   ASSERT_THAT(letters, SizeIs(1));
@@ -108,14 +108,14 @@ TEST_F(EvolveTest, TheCardIsSharedAndSaved) {
 
   Player.Tap("Targets/Zuvi");
   StepFor(1s);
-  EXPECT_EQ(TextOf("Toast/Text"), "尚未安装Zuvi");
+  EXPECT_EQ(TextOf("Toast/Plate/Text"), "尚未安装Zuvi");
 
   Player.Tap("Targets/Save");
   StepFor(1s);
   Photograph("share-saved");
   Player.Tap("Panel/Submit");  // The hint about the permission.
   StepFor(1s);
-  EXPECT_EQ(TextOf("Toast/Text"), "已保存到相册");
+  EXPECT_EQ(TextOf("Toast/Plate/Text"), "已保存到相册");
   const std::vector<Path> pictures = FilesIn(Gallery::Folder() / "qpz");
   ASSERT_THAT(pictures, SizeIs(1));
   const Bitmap card = Bitmap::Decode(Files::ReadBytes(pictures.front()));

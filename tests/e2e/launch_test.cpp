@@ -7,20 +7,36 @@ namespace {
 
 class LaunchTest : public GameTest {
  protected:
+  /// Plays a start up to the home screen. Returns each version of the resources that was installed on the way, and
+  /// "download" where the bar showed one.
+  std::vector<std::string> WatchLaunch() {
+    const Path versionFile = Setup.DataFolder / "SourceVersionFile.txt";
+    std::vector<std::string> history;
+    const auto note = [&](const std::string& step) {
+      if (std::ranges::count(history, step) == 0) history.push_back(step);
+    };
+    StepUntil([&] {
+      if (IsShown("UpdateUIRoot/Bar") && TextOf("UpdateUIRoot/Notice").starts_with("正在下载资源")) note("download");
+      if (exists(versionFile)) note(Files::ReadText(versionFile));
+      return IsShown("Menu");
+    });
+    WaitFor(SceneName::Home);
+    return history;
+  }
+
   static std::string GuestId() { return Require(Nimbex::Vesk::VeskLogin::GetLoginRet()).OpenId.value(); }
   Path InstalledResources() const { return canonical(Setup.DataFolder / "resources/current"); }
 };
 
 TEST_F(LaunchTest, AFirstStartUpdatesAndLogsInAndASecondDownloadsNothing) {
-  WaitFor(SceneName::Home);
-  EXPECT_EQ(Files::ReadText(Setup.DataFolder / "SourceVersionFile.txt"), "1.0.0.2");
+  EXPECT_THAT(WatchLaunch(), ElementsAre("1.0.0.1", "download", "1.0.0.2"));
   EXPECT_EQ(TextOf("Menu/Greeting"), Files::ReadText(SourceFolder() / "sample/updates/latest/texts/greeting.txt"));
   EXPECT_TRUE(Find<AudioSource>("[Background]")->IsPlaying());
   const std::string guest = GuestId();
   const Path resources = InstalledResources();
 
   Relaunch();
-  WaitFor(SceneName::Home);
+  EXPECT_THAT(WatchLaunch(), ElementsAre("1.0.0.2"));
   EXPECT_EQ(InstalledResources(), resources);
   EXPECT_EQ(GuestId(), guest);
 }

@@ -11,7 +11,7 @@ local Evolve = {}
 
 --- In world units from the middle of the screen, to the surface and to the seabed.
 local SeaDepth = 2.7
-local GrowthPerLevel = 0.07
+local GrowthPerLevel = 0.05
 --- In seconds.
 local WrappedTime, OpeningTime, HatchingDelay, PopTime = 0.7, 0.3, 1.2, 0.4
 
@@ -51,7 +51,7 @@ local function Celebrate(info)
 
   local cheer = hud:FindChild("Cheer")
   cheer.Rect.AnchoredPosition = TransformHelper.World2UI(hud.Rect, info.Owner, AllCameras.PostProcessing)
-  cheer:GetBehaviour(BurstTextComponent):SetDisplay({"升级啦！"}, "#FFFFFF")
+  cheer:GetBehaviour(BurstTextComponent):SetDisplay({"升级啦！"}, "#263B47")
 end
 
 local function LevelUp(info)

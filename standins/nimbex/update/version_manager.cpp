@@ -172,8 +172,8 @@ std::optional<Offer> VersionManager::Negotiate(const UpdateSite& site, std::stri
 Job VersionManager::JobFor(VERSIONSTAGE stage, const std::stop_token& stop) {
   return {stop, [this, stage](uint64_t done, uint64_t total) {
             const std::lock_guard lock(_mutex);
-            // The first report of a stage always arrives, however briefly the stage lasts.
-            const Mailbox::Kind kind = stage == _progress.Stage ? Mailbox::Kind::Progress : Notice;
+            // The first report of a stage always arrives and is shown for a frame, however briefly the stage lasts.
+            const Mailbox::Kind kind = stage == _progress.Stage ? Mailbox::Kind::Progress : Milestone;
             _progress = {stage, total, done};
             _mailbox.Post(kind, [=, this] { _client.OnProgress(_client.Context, stage, total, done); });
           }};
