@@ -129,7 +129,9 @@ Value ContentReader::ReadReference(const Json& json, const Type& target) {
     throw FormatError(Format("The root of {0} has no {1}.", file->AsText(), target.Name()));
   }
   if (!isAsset && target != TypeOf<Managed>()) throw FormatError("Expected the path of an object.");
-  return RecordReader::ReadReference(json, isAsset ? target : TypeOf<Asset>());
+  Value asset = RecordReader::ReadReference(json, isAsset ? target : TypeOf<Asset>());
+  if (!isAsset) Content::Pin(asset.As<std::shared_ptr<Managed>>());
+  return asset;
 }
 
 Value ContentReader::ResolveLink(const std::string& link, const Type& target) const {

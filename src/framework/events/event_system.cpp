@@ -109,11 +109,6 @@ void EventSystem::Update() {
   RunPass(_updates);
 }
 
-void EventSystem::RunSystems(const SystemList& systems, Component& component) {
-  // NOLINTNEXTLINE(modernize-loop-convert): a system may register an assembly, which refills the list.
-  for (size_t i = 0; i < systems.size(); ++i) Guarded([&] { systems[i]->Run(component); });
-}
-
 void EventSystem::RunPass(Pass& pass) {
   if (std::exchange(pass.IsRunning, true)) return;
   const auto self = Share(*this);  // A system may close the game.

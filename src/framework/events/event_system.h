@@ -100,7 +100,11 @@ class EventSystem final : public Reflected {
   void FindHandlers();
 
   SystemTable& SystemsOf(const Component& component) { return _systems[&component.GetType()]; }
-  static void RunSystems(const SystemList& systems, Component& component);
+  /// The body of every pass's loop, where a call would cost as much as a small system.
+  [[gnu::always_inline]] static void RunSystems(const SystemList& systems, Component& component) {
+    // NOLINTNEXTLINE(modernize-loop-convert): a system may register an assembly, which refills the list.
+    for (size_t i = 0; i < systems.size(); ++i) Guarded([&] { systems[i]->Run(component); });
+  }
   void RunPass(Pass& pass);
   void Dispatch(std::string_view eventId, std::span<const Value> arguments);
 
