@@ -41,8 +41,7 @@ void WanderingCreatures(benchmark::State& state) {
 
   for (auto _ : state) sandbox.Step();
 }
-// Both sizes play the same stretch of game time, in which the creatures meet equally often.
-BENCHMARK(WanderingCreatures)->Arg(200)->Arg(2000)->Iterations(600)->Unit(benchmark::kMicrosecond);
+BENCHMARK(WanderingCreatures)->Arg(200)->Arg(2000)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace ObelModel

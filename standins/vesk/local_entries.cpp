@@ -1,8 +1,8 @@
 // The entries that can do their work on this machine.
 
+#include <algorithm>
 #include <cstring>
 
-#include "engine/core/console.h"
 #include "engine/core/text.h"
 #include "sdk/account/bridge/adapter_entries.h"
 #include "standins/vesk/session.h"
@@ -48,12 +48,6 @@ void PutInOutbox(VeskMethodNameID methodId, const char* operation, const char* i
 }
 
 }  // namespace
-
-void obel_host_attach(const char* dataFolder, const char* streamingAssetsFolder) {
-  Guarded([&] { Session::Open(dataFolder, streamingAssetsFolder); });
-}
-
-void obel_host_detach() { Session::Close(); }
 
 void setEngineCallback(VeskRetJsonEventHandler callback) {
   Session::Use([&](Session& session) { session.Callback = callback; });

@@ -2,7 +2,9 @@
 
 #include <cstdlib>
 
+#include "engine/core/global.h"
 #include "engine/core/text.h"
+#include "standins/host/host.h"
 
 namespace StandIns {
 
@@ -10,10 +12,6 @@ using namespace Engine;
 using Nimbex::Vesk::VeskError;
 
 namespace {
-
-/// Guards the pointer and all that it leads to.
-constinit std::mutex sessionMutex;
-constinit Session* current = nullptr;
 
 std::map<std::string, std::string> ReadConfig(const Path& file) {
   std::map<std::string, std::string> config;
@@ -33,22 +31,11 @@ Json Outcome(VeskError code, Json members) {
   return members.Set("retCode", static_cast<int32_t>(code)).Set("retMsg", EnumName(code));
 }
 
-void Session::Open(const Path& dataFolder, const Path& streamingAssetsFolder) {
-  const std::lock_guard lock(sessionMutex);
-  if (!current) current = new Session(dataFolder, streamingAssetsFolder);
-}
-
-void Session::Close() {
-  std::unique_lock lock(sessionMutex);
-  const Session* closing = std::exchange(current, nullptr);
-  lock.unlock();
-  delete closing;
-}
-
 bool Session::Use(const std::function<void(Session&)>& work) noexcept {
   try {
-    const std::lock_guard lock(sessionMutex);
-    work(Require(current));
+    Session& session = Global<Session>::Get();
+    const std::lock_guard lock(session._mutex);
+    work(session);
     return true;
   } catch (const std::exception&) {
     return false;
@@ -72,15 +59,15 @@ void Session::Answer(int32_t methodId, const std::function<Json(Session&)>& work
   });
 }
 
-Session::Session(const Path& dataFolder, const Path& streamingAssetsFolder)
-    : Config(ReadConfig(streamingAssetsFolder / "VeskConfig.ini")),
-      Guest(dataFolder / "vesk/guest.json"),
-      Outbox(dataFolder / "vesk/outbox"),
+Session::Session()
+    : Config(ReadConfig(Host::StreamingAssetsFolder() / "VeskConfig.ini")),
+      Guest(Host::DataFolder() / "vesk/guest.json"),
+      Outbox(Host::DataFolder() / "vesk/outbox"),
       _sender(&Session::SendResults, this) {}
 
 Session::~Session() {
   {
-    const std::lock_guard lock(sessionMutex);
+    const std::lock_guard lock(_mutex);
     _isClosing = true;
   }
   _changed.notify_one();
@@ -88,7 +75,7 @@ Session::~Session() {
 }
 
 void Session::SendResults() {
-  std::unique_lock lock(sessionMutex);
+  std::unique_lock lock(_mutex);
   while (true) {
     _changed.wait(lock, [this] { return _isClosing || !_deliveries.empty(); });
     if (_isClosing) return;

@@ -22,16 +22,13 @@ Engine::Json Outcome(Nimbex::Vesk::VeskError code, Engine::Json members = {});
 /// What the account stand-in knows during one run of the client, and the thread from which it answers.
 class Session {
  public:
-  static void Open(const Engine::Path& dataFolder, const Engine::Path& streamingAssetsFolder);
-  /// Drops the answers that are still waiting.
-  static void Close();
-
   /// Runs `work` with the session to itself. Outside a run, or when `work` throws, it returns false.
   static bool Use(const std::function<void(Session&)>& work) noexcept;
   /// Runs `work` likewise and sends its outcome, or `SYSTEM_ERROR`, as the result `methodId`.
   static void Answer(int32_t methodId, const std::function<Engine::Json(Session&)>& work) noexcept;
 
-  Session(const Engine::Path& dataFolder, const Engine::Path& streamingAssetsFolder);
+  Session();
+  /// Drops the answers that are still waiting.
   ~Session();
 
   /// Results of calls made while there is none are lost.
@@ -44,6 +41,8 @@ class Session {
  private:
   void SendResults();
 
+  /// Guards every member.
+  std::mutex _mutex;
   std::deque<std::function<void()>> _deliveries;
   std::condition_variable _changed;
   bool _isClosing = false;

@@ -73,6 +73,7 @@ TEST_F(ModulesTest, AGuestLogsInAcrossThreadsAndIsRememberedUntilLoggingOut) {
 
 TEST_F(ModulesTest, AShareReachesTheOutboxAndIsAnswered) {
   WriteContent("streaming/VeskConfig.ini", Files::ReadText(SourceFolder() / "sample/content/streaming/VeskConfig.ini"));
+  Vesk::SetDebug(false);
   Vesk::Init();
   EXPECT_TRUE(VeskTools::IsAppInstalled("com.morlava.qrib", ""));
   EXPECT_FALSE(VeskTools::IsAppInstalled("com.morlava.mobilezuvi", ""));
