@@ -4,6 +4,8 @@
 
 #include <atomic>
 #include <csignal>
+#include <filesystem>
+#include <fstream>
 #include <mutex>
 #include <thread>
 
@@ -21,6 +23,15 @@ std::unique_ptr<httplib::Server> MakeTlsServer(const std::string& host) {
   X509_set_pubkey(certificate.get(), key.get());
   X509_sign(certificate.get(), key.get(), EVP_sha256());
   return std::make_unique<httplib::SSLServer>(certificate.get(), key.get());
+}
+
+void Stream(const std::string& file, httplib::Response& response) {
+  const auto send = [input = std::make_shared<std::ifstream>(file, std::ios::binary)](size_t, size_t,
+                                                                                      httplib::DataSink& sink) {
+    std::array<char, 1 << 16> block;
+    return input->read(block.data(), block.size()).gcount() > 0 && sink.write(block.data(), input->gcount());
+  };
+  response.set_content_provider(std::filesystem::file_size(file), "application/octet-stream", send);
 }
 
 }  // namespace
@@ -46,6 +57,14 @@ struct LoopbackServer::State {
       response.set_content_provider(
           reply.Body.size() * 2, "text/plain",
           [this, body = reply.Body](size_t, size_t, httplib::DataSink& sink) { return Stall(body, sink); });
+    } else if (reply.IsCut) {
+      const auto cut = [body = reply.Body](size_t, size_t, httplib::DataSink& sink) {
+        sink.write(body.data(), body.size());
+        return false;
+      };
+      response.set_content_provider(reply.Body.size() * 2, "text/plain", cut);
+    } else if (!reply.File.empty()) {
+      Stream(reply.File, response);
     } else {
       response.body = reply.Body;
     }

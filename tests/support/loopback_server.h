@@ -28,6 +28,10 @@ class LoopbackServer {
     HeaderMap Headers;
     /// Announces twice the body, sends the body, and then keeps the client waiting.
     bool Stalls = false;
+    /// Announces twice the body, sends the body, and hangs up.
+    bool IsCut = false;
+    /// When set, this file is streamed in place of the body.
+    std::string File;
   };
 
   struct Options {

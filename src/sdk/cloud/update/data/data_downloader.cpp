@@ -5,22 +5,15 @@
 namespace UbrelMobile {
 namespace {
 
-using Engine::Action;
 using Receiver = UbrelMobileDownloadCallbackInterface;
 using TaskId = std::optional<uint32_t>;
 
-/// The receiver of script code: one function for the end of a task, whose error is 0 on success, and one for its
-/// downloaded and total bytes.
-struct ScriptReceiver final : Receiver {
-  Action<uint32_t, uint32_t> OnEnd;
-  Action<uint32_t, uint64_t, uint64_t> OnProgress;
-
-  void OnDownloadError(uint32_t taskId, uint32_t errorCode) override { OnEnd(taskId, errorCode); }
-  void OnDownloadSuccess(uint32_t taskId) override { OnEnd(taskId, 0); }
-  void OnDownloadProgress(uint32_t taskId, DownloadInfo info) override {
-    if (OnProgress) OnProgress(taskId, info.downloadSize, info.needDownloadSize);
-  }
-};
+/// The three sizes in the order of their record.
+std::optional<std::vector<uint64_t>> TaskSizes(DataDownloader& downloader, uint32_t taskId) {
+  DownloadInfo info{};
+  if (!downloader.GetDownloadTaskInfo(taskId, info)) return std::nullopt;
+  return std::vector{info.needDownloadSize, info.downloadSize, info.fileSize};
+}
 
 }  // namespace
 
@@ -74,14 +67,8 @@ uint32_t DataDownloader::GetLastError() {
 }
 
 void DataDownloader::Describe(Engine::TypeBuilder<DataDownloader>& type) {
-  type.Method(
-          "Init",
-          [](DataDownloader& self, Action<uint32_t, uint32_t> onEnd, Action<uint32_t, uint64_t, uint64_t> onProgress) {
-            const auto receiver = std::make_shared<ScriptReceiver>();
-            receiver->OnEnd = std::move(onEnd);
-            receiver->OnProgress = std::move(onProgress);
-            return self.Init(receiver);
-          })
+  // Script code cannot be a receiver, so it follows a task by its sizes.
+  type.Method("GetDownloadTaskInfo", &TaskSizes)
       .Method("DownloadQuffData",
               [](DataDownloader& self, uint32_t fileId, uint8_t priority) {
                 uint32_t task = 0;
