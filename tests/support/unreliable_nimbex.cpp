@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "sdk/cloud/native/nimbex.h"
+#include "sdk/cloud/native/nimbex_data.h"
 
 namespace {
 
@@ -29,6 +30,9 @@ int32_t nimbex_vx9connector_readData(uint64_t, uint8_t*, int32_t*, uint8_t* head
 }
 int32_t nimbex_lockstep_popframe(uint8_t* buffer, int32_t* size) { return Read(buffer, size); }
 int32_t nimbex_lockstep_test_get_room_detail_info(uint8_t* buffer, int32_t* size) { return Read(buffer, size); }
+uint8_t Read(void*, uint32_t, uint64_t, uint8_t* buffer, uint32_t* size) {
+  return Read(buffer, reinterpret_cast<int32_t*>(size));
+}
 
 // What the bridge calls on its way to those.
 int32_t nimbex_init(const uint8_t*, int32_t) { return 0; }

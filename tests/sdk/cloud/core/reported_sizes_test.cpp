@@ -4,6 +4,7 @@
 #include "sdk/cloud/lockstep/lock_step_rooms.h"
 #include "sdk/cloud/lockstep/lock_steper.h"
 #include "sdk/cloud/native/libraries.h"
+#include "sdk/cloud/update/data/data_manager.h"
 #include "support/unreliable_nimbex.h"
 
 namespace Nimbex {
@@ -52,6 +53,15 @@ TEST_F(ReportedSizesTest, AFrameIsDecodedFromTheReportedBytesAlone) {
   EXPECT_TRUE(Service().ReadFrame(frame));
   EXPECT_EQ(frame.RecvTickMS, 2);
   EXPECT_EQ(frame.ValidDataCount, 0);
+}
+
+TEST_F(ReportedSizesTest, AnArchiveReadThatClaimsMoreThanItsBufferFails) {
+  UbrelMobile::DataReader reader(std::make_shared<int>());
+  Bytes buffer(2);
+  uint32_t length = 100;
+  Answer({1, 2, 3}, 3);
+  EXPECT_FALSE(reader.Read(0, 0, buffer, length));
+  EXPECT_EQ(length, 0u);
 }
 
 }  // namespace

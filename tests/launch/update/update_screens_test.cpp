@@ -1,0 +1,270 @@
+#include <sys/wait.h>
+
+#include <csignal>
+
+#include "engine/assets/catalogue.h"
+#include "engine/core/text.h"
+#include "launch/init.h"
+#include "launch/launch_test.h"
+#include "launch/update/app_update.h"
+#include "launch/update/source_update.h"
+#include "pack/content_builder.h"
+#include "standins/java/java_standins.h"
+#include "support/test_site.h"
+
+namespace ObelModel {
+namespace {
+
+using enum VERSIONSTAGE;
+
+constexpr std::string_view Script = R"(
+local Init = class("ObelHotfix.Init")
+function Init.Start() print("running {0}") end)";
+
+const FileSet FirstFiles = {{"first.txt", "1"}};
+const FileSet NewFiles = {{"new.txt", "2"}};
+
+/// Plays the sample's first scene, with a script that only logs which build of it is running.
+class UpdateScreensThreadsTest : public LaunchTest {
+ protected:
+  UpdateScreensThreadsTest() {
+    CopySampleContent();
+    WriteZip(Paths::StreamingAssets() / "first_source.png", FirstFiles);
+    Pack::Secrets::Generate(work.Location() / "secrets");
+    for (const auto& [key, value] : Secrets().ClientSettings()) setup.Settings.Set(key, value);
+    setup.Settings.Set("pre_release_code", "2031");
+    PackScript("packed", setup.ContentFolder);
+  }
+
+  Pack::Secrets Secrets() const { return Pack::Secrets(work.Location() / "secrets"); }
+
+  void PackScript(const std::string& name, const Path& content) {
+    Files::Write(work.Location() / "script/init.lua", Format(Script, name));
+    Pack::PackScripts(work.Location() / "script", Secrets(), content);
+  }
+
+  void Launch() { Launch(site.HttpUrl()); }
+  void Launch(const std::string& url) {
+    setup.Settings.Set("update_url", url).Set("pre_release_update_url", url + "pre-release");
+    Restart();
+    StandIns::RegisterJavaClasses();
+    Catalogue::LoadScene("Launch");
+  }
+
+  /// Waits for the dialog and returns its title and content.
+  std::string AwaitDialog() {
+    StepUntil([] { return IsDialogShown(); });
+    return Text("Panel/Title") + "|" + Text("Panel/Content");
+  }
+
+  /// Waits for the script's entry and returns the name of its build.
+  std::string AwaitGame() {
+    std::string name;
+    StepUntil([&] {
+      for (const std::string& line : TakeInfos()) {
+        if (line.starts_with("running ")) name = line.substr(8);
+      }
+      return !name.empty() || IsDialogShown();
+    });
+    return name;
+  }
+
+  static bool IsDialogShown() { return Find("UIFerowPopup")->IsActiveSelf(); }
+  static std::string Text(std::string_view label) { return Find<Label>(label)->Text(); }
+  FileSet Installed() const { return ReadFiles(setup.DataFolder / "resources/current"); }
+  Path VersionFile() const { return setup.DataFolder / "SourceVersionFile.txt"; }
+
+  DeviceSetup& setup = Sandbox::Setup;
+  TemporaryFolder work;
+  TestSite site;
+};
+
+TEST_F(UpdateScreensThreadsTest, UnpacksTheFirstResourcesOnlyOverAnOlderOrDamagedVersion) {
+  Launch();
+  EXPECT_EQ(AwaitGame(), "packed");
+  EXPECT_EQ(Installed(), FirstFiles);
+  EXPECT_EQ(Files::ReadText(VersionFile()), "1.0.0.1");
+  EXPECT_EQ(Text("Tip"), "跟着阿柚一起来学习吧！");
+  EXPECT_FALSE(Find("Bar")->IsActiveSelf());
+
+  for (const auto& [stored, unpacks] :
+       {std::pair("1.0.0.1", false), {"1.0.0.0", true}, {"9.x.0.0", true}, {"", true}, {"0.0.1", false}}) {
+    std::filesystem::remove(Paths::InstalledResources());
+    Files::Write(VersionFile(), stored);
+    Launch();
+    EXPECT_EQ(AwaitGame(), "packed");
+    EXPECT_EQ(Installed() == FirstFiles, unpacks) << stored;
+  }
+}
+
+TEST_F(UpdateScreensThreadsTest, RunsTheNewScriptOfAForcedUpdateAndDoesNotFetchItAgain) {
+  PackScript("updated", work.Location() / "update");
+  site.OfferResources("1.0.0.2", ReadFiles(work.Location() / "update"));
+  for (int start = 0; start < 2; ++start) {
+    Launch();
+    EXPECT_EQ(AwaitGame(), "updated");
+    EXPECT_EQ(Files::ReadText(VersionFile()), "1.0.0.2");
+  }
+  EXPECT_EQ(std::ranges::count(site.Requests(), "/resources-1.0.0.2.zip"), 1);
+}
+
+TEST_F(UpdateScreensThreadsTest, LetsThePlayerDeclineAndLaterAcceptOptionalUpdates) {
+  site.OfferProgram("1.1.0.0", std::string(3000000, 'p'), false, true);
+  site.OfferResources("1.0.0.2", NewFiles, false);
+  for (const auto& [button, files] : {std::pair("Cancel", FirstFiles), {"Confirm", NewFiles}}) {
+    Launch();
+    EXPECT_EQ(AwaitDialog(), "可选更新|检测到新的版本，apk大小：2.9M，是否下载更新？");
+    EXPECT_TRUE(AppUpdate::IsAuditVersion());
+    Player.Tap("Cancel");
+    EXPECT_EQ(AwaitDialog(), "可选更新|检测到资源更新，资源包大小：0.0M，是否下载更新？");
+    Player.Tap(button);
+    EXPECT_EQ(AwaitGame(), "packed");
+    EXPECT_EQ(Installed(), files);
+  }
+}
+
+TEST_F(UpdateScreensThreadsTest, HandsAProgramUpdateToTheInstallerInsteadOfStartingTheGame) {
+  const std::string package(3 << 19, 'p');
+  site.OfferProgram("1.1.0.0", package);
+  Launch();
+  StepUntil([&] { return std::ranges::count(TakeInfos(), "installapk success") == 1; });
+  Step(5);
+
+  EXPECT_EQ(ReadFiles(setup.DataFolder / "installer"), (FileSet{{"update.apk", package}}));
+  EXPECT_THAT(Text("Notice"), StartsWith("正在下载安装包,安装包大小1.5M，下载速度"));
+  EXPECT_EQ(Text("Percentage"), "100.00%");
+  EXPECT_FALSE(Init::IsRunning());
+}
+
+TEST_F(UpdateScreensThreadsTest, RetriesAfterAnErrorOrQuits) {
+  site.OfferResources("1.0.0.2", NewFiles);
+  site.Tamper(".zip", [](LoopbackServer::Reply& reply) { reply.Status = 503; });
+  Launch();
+  EXPECT_EQ(AwaitDialog(), "更新错误|网络错误，请确认网络状态后重试\n是否重试？");
+  Player.Tap("Cancel");
+  EXPECT_TRUE(Application::IsQuitRequested());
+
+  Launch();
+  AwaitDialog();
+  site.Tamper("", nullptr);
+  Player.Tap("Confirm");
+  EXPECT_EQ(AwaitGame(), "packed");
+  EXPECT_EQ(Installed(), NewFiles);
+}
+
+TEST_F(UpdateScreensThreadsTest, ShowsTheErrorDialogForEachStartThatFails) {
+  Launch("");
+  for (int attempt = 0; attempt < 2; ++attempt) {
+    EXPECT_EQ(AwaitDialog(), "更新错误|更新失败\n是否重试？");
+    Player.Tap("Confirm");
+  }
+}
+
+TEST_F(UpdateScreensThreadsTest, ShowsTheBarWhileDownloadingAndTipsWhileUnpacking) {
+  Launch();
+  AwaitGame();
+  const auto screen = Find<SourceUpdate>("Launch");
+  screen->OnUpdateProgressInfo(VS_SourceDownload, "", 1 << 20, 3 << 20, true);
+  EXPECT_EQ(Text("Notice"), "正在下载资源，资源包大小3.0M，下载速度0KB/s");
+  EXPECT_EQ(Text("Percentage"), "33.33%");
+  EXPECT_FLOAT_EQ(Find<Image>("Bar/Fill")->FillAmount(), 1.0f / 3);
+  EXPECT_TRUE(Find("Bar")->IsActiveSelf() && !Find<Label>("Tip")->IsEnabled());
+
+  for (const auto& [done, tip] : {std::pair(0, "阿柚老师"), {50, "6.1984年"}, {100, "跟着阿柚"}}) {
+    screen->OnUpdateProgressInfo(VS_SourceExtract, "", done, 100, false);
+    EXPECT_THAT(Text("Tip"), StartsWith(tip));
+  }
+  EXPECT_TRUE(Find<Label>("Tip")->IsEnabled() && !Find<Label>("Notice")->IsEnabled());
+
+  screen->OnNoticeUpdateSuccess();
+  EXPECT_EQ(Find("Global")->GetBehavioursInChildren<Init>().size(), 1u);
+}
+
+TEST_F(UpdateScreensThreadsTest, SwitchesTheEnvironmentOnTheFirstFourTapsOnly) {
+  const auto tapCode = [&] {
+    for (const char* corner : {"Switch/2", "Switch/0", "Switch/3", "Switch/1"}) Player.Tap(corner);
+  };
+  Files::Write(site.Folder() / "pre-release/manifest.json", "{}");
+  site.Tamper("", [](LoopbackServer::Reply& reply) { reply.Stalls = true; });
+  Launch();
+  tapCode();
+  ASSERT_TRUE(IsDialogShown());
+  Player.Tap("Cancel");
+  tapCode();
+  EXPECT_FALSE(IsDialogShown());
+
+  for (const bool isOn : {false, true}) {
+    Launch();
+    EXPECT_EQ(AppUpdate::IsPrePublishEnv(), isOn);
+    if (isOn) StepUntil([&] { return std::ranges::count(site.Requests(), "/pre-release/manifest.json") > 0; });
+    tapCode();
+    EXPECT_THAT(AwaitDialog(), StartsWith(isOn ? "|是否进入正式发布版本" : "|是否启用预发布版本"));
+    Player.Tap("Confirm");
+    EXPECT_TRUE(Application::IsQuitRequested());
+  }
+  Launch();
+  EXPECT_FALSE(AppUpdate::IsPrePublishEnv());
+}
+
+TEST_F(UpdateScreensThreadsTest, SkipsBothUpdatesInTheEditorAndKeepsTheLastingObjects) {
+  setup.Settings.Set("platform", "editor");
+  WriteContent("empty.json", R"({"objects": []})", "Empty");
+  Launch();
+  EXPECT_TRUE(Find<Init>("Global") && AppUpdate::IsPrePublishEnv());
+  EXPECT_FALSE(Find("UpdateUIRoot")->IsActiveSelf());
+  EXPECT_EQ(AwaitGame(), "packed");
+  EXPECT_THAT(site.Requests(), IsEmpty());
+
+  Await(Catalogue::LoadSceneAsync("Empty"));
+  EXPECT_TRUE(SceneObject::Find("[Music]") && SceneObject::Find("/Global/UIRoot/TopRoot"));
+}
+
+TEST_F(UpdateScreensThreadsTest, StartsWithTheOldResourcesOrTheNewWheneverItIsKilled) {
+  using Time = std::chrono::steady_clock;
+  FileSet oldFiles, newFiles;
+  for (int i = 0; i < 20; ++i) {
+    oldFiles[Format("{0}/{1}", i % 3, i)] = "old";
+    newFiles[Format("{0}/{1}", i % 3, i + 5)] = std::string(200000, 'n');
+  }
+  const auto launchAndWait = [&] {
+    Launch(site.FileUrl());
+    EXPECT_EQ(AwaitGame(), "packed");
+    Shutdown();
+  };
+  site.OfferResources("1.0.0.2", oldFiles);
+  launchAndWait();
+  site.OfferResources("1.0.0.3", newFiles);
+  const Path saved = work.Location() / "data";
+  const auto options = std::filesystem::copy_options::recursive | std::filesystem::copy_options::copy_symlinks;
+  std::filesystem::copy(setup.DataFolder, saved, options);
+
+  // Each client lives a little longer after the update has begun than the one before, until one has finished.
+  const Path download = setup.DataFolder / "resources/download.zip";
+  const auto isUpdated = [&] { return Files::ReadText(VersionFile()) == "1.0.0.3"; };
+  bool hasFinished = false;
+  for (Seconds life = 100us; !hasFinished && !HasFailure(); life *= 1.3) {
+    std::filesystem::remove_all(setup.DataFolder);
+    std::filesystem::copy(saved, setup.DataFolder, options);
+    const pid_t client = fork();
+    ASSERT_GE(client, 0);
+    if (client == 0) {
+      Guarded([&] {
+        Launch(site.FileUrl());
+        StepUntil([&] { return std::filesystem::exists(download) || isUpdated(); });
+        StepUntil([end = Time::now() + life] { return Time::now() > end; });
+      });
+      raise(SIGKILL);
+    }
+    waitpid(client, nullptr, 0);
+
+    hasFinished = isUpdated();
+    const FileSet found = Installed();
+    EXPECT_TRUE(found == newFiles || (found == oldFiles && !hasFinished)) << "killed after " << life.count() << " s";
+    launchAndWait();
+    EXPECT_TRUE(Installed() == newFiles && isUpdated());
+    EXPECT_FALSE(std::filesystem::exists(download));
+  }
+}
+
+}  // namespace
+}  // namespace ObelModel
