@@ -1,0 +1,150 @@
+#include "launch/init.h"
+
+#include "engine/assets/content.h"
+#include "engine/core/frame_loop.h"
+#include "engine/device/build_settings.h"
+#include "engine/scene/world.h"
+#include "engine/ui/label.h"
+#include "framework/async/timer_component.h"
+#include "framework/helpers/reference_collector.h"
+#include "launch/host/aes_helper.h"
+#include "launch/host/hotfix.h"
+#include "launch/launch_test.h"
+#include "sdk/account/vesk.h"
+
+namespace ObelModel {
+namespace {
+
+using testing::Contains;
+
+ScriptImage::SignedFiles Entry(const std::string& body) {
+  return TestScripts::Build({{"init.lua", "local Init = class('ObelHotfix.Init')\nfunction Init.Start() " + body + " end"}});
+}
+
+class InitTest : public LaunchTest {
+ protected:
+  /// Starts another run that has the sample's object "Global" and these script files.
+  void Prepare(const ScriptImage::SignedFiles& files) {
+    Restart();
+    CopySampleContent();
+    BuildSettings::Set("aes_key", "a pass-phrase for tests");
+    for (const char* setting : {"aes_iv", "aes_salt"}) BuildSettings::Set(setting, Base64Encode(Bytes(16, 1)));
+    BuildSettings::Set("script_public_key", Base64Encode(TestScripts::PublicKey()));
+    WriteContent("Hotfix.dll", AsText(AESHelper::AESEncrypt(files.Image)), "Hotfix.dll");
+    WriteContent("Hotfix.pdb", AsText(AESHelper::AESEncrypt(files.Symbols)), "Hotfix.pdb");
+
+    auto roots = Content::ReadScene("scenes/launch.json");
+    std::erase_if(roots, [](const auto& root) { return root->Name() != "Global"; });
+    World::Get().OpenScene("Launch", roots);
+  }
+
+  void Start() {
+    Find("Global")->AddBehaviour<Init>();
+    StepFor(1s);
+  }
+
+  /// Empty until a popup has been made.
+  template <class T>
+  static Ref<T> PopupPart(const char* key) {
+    for (const auto& references : Find("UIRoot")->GetBehavioursInChildren<ReferenceCollector>()) {
+      return references->GetComponent<T>(key);
+    }
+    return {};
+  }
+};
+
+TEST_F(InitTest, RunsAScriptThatAsksThePlayerLogsInAndHearsEveryEvent) {
+  Prepare(Entry(R"(
+    local host = Game.Hotfix
+    host.Update = function() print("update") host.Update = nil end
+    host.LateUpdate = function() print("late") host.LateUpdate = nil end
+    host.OnApplicationFocus = function(hasFocus) print("focus", hasFocus) end
+    host.OnApplicationPause = function(isPaused) print("pause", isPaused) end
+    host.OnApplicationQuit = function() print("quit", Game.Scene:GetComponent(TimerComponent) ~= nil, host) end
+    print(table.unpack(host:GetHotfixTypes()))
+
+    local popup = await(UIComponent.Instance:Reveal(UIPopupComponent))
+    if not await(popup:Spawn(nil, "登录", "以游客身份登录？")) then return end
+    local login = TaskSource()
+    Vesk.Init()
+    VeskLogin.LoginRetEvent:Add(function(result) login:TrySetResult(result) end)
+    VeskLogin.Login(VeskChannel.Guest, "", "", "")
+    local result = await(login)
+    await(Game.Scene:GetComponent(TimerComponent):WaitAsync(100))
+    Game.Scene.Name = result.Channel .. " " .. result.RetCode
+    await(Waits.Delay(1000)))"));
+  Start();
+  EXPECT_THAT(TakeInfos(), testing::IsSupersetOf({"Client version is newest.", "ObelHotfix.Init", "update", "late"}));
+  EXPECT_TRUE(std::dynamic_pointer_cast<MainThreadContext>(SynchronizationContext::Current()));
+  EXPECT_EQ(PopupPart<Label>("ContentText")->Text(), "以游客身份登录？");
+
+  Player.Tap(PopupPart<Behaviour>("Submit"));
+  StepUntil([] { return Game::Scene()->Name != "ClientM"; });
+  EXPECT_EQ(Game::Scene()->Name, "Guest 0");
+
+  OpenScene("[]");
+  TakeInfos();
+  Application::SetFocus(false);
+  Application::SetPaused(true);
+  const std::weak_ptr domain = Game::Hotfix().appDomain;
+  Shutdown();
+  EXPECT_THAT(TakeInfos(), ElementsAre("focus false", "pause true", "quit true ObelModel.Hotfix"));
+  EXPECT_TRUE(domain.expired());
+}
+
+TEST_F(InitTest, KeepsRunningAfterMistakesInTheScript) {
+  Prepare(Entry("Game.Hotfix.LateUpdate = function() Game.Hotfix.LateUpdate = print error('late') end\nerror('start')"));
+  Start();
+  EXPECT_THAT(TakeErrors(), ElementsAre("ScriptError: init.lua:3: start", "ScriptError: init.lua:2: late"));
+  EXPECT_THAT(TakeInfos(), Contains(""));
+}
+
+TEST_F(InitTest, OnlyABadImageGetsThePopup) {
+  const auto good = Entry("print('started')");
+  const struct {
+    ScriptImage::SignedFiles Files;
+    const char* ReplacedFile;
+    const char* Error;
+    bool HasPopup;
+  } cases[] = {
+      {{Bytes(200, 1), good.Symbols}, nullptr, "BadImageError", true},
+      {CompileScripts({}).Sign(Bytes(Signing::KeySize, 9)), nullptr, "signature", true},
+      {good, "Hotfix.pdb", "CryptographicError", false},
+      {TestScripts::Build({}), nullptr, "no class ObelHotfix.Init", false},
+  };
+  for (const auto& [files, replacedFile, error, hasPopup] : cases) {
+    SCOPED_TRACE(error);
+    Prepare(files);
+    if (replacedFile) WriteContent(replacedFile, "no cipher text");
+    Start();
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr(error)));
+    EXPECT_THAT(TakeInfos(), Not(Contains("started")));
+    EXPECT_FALSE(Game::Hotfix().start || Game::Hotfix().GetHotfixTypes());
+    const Ref<Label> text = PopupPart<Label>("ContentText");
+    EXPECT_EQ(text ? text->Text() : "", hasPopup ? "Nice Try" : "");
+  }
+}
+
+TEST_F(InitTest, AnAssemblyWithoutTheEntryMethodLoadsAndDoesNothing) {
+  Prepare(TestScripts::Build({{"init.lua", "local Init = class('ObelHotfix.Init')\nfunction Init.Start(x) error() end"}}));
+  Start();
+  EXPECT_TRUE(Game::Hotfix().start);
+}
+
+TEST_F(InitTest, WithoutTheServerSettingsNothingElseStarts) {
+  Prepare(Entry(""));
+  WriteContent("config/game_servers.json", "{");
+  EXPECT_FALSE(Init::IsRunning());
+  Find("Global")->AddBehaviour<Init>();
+  EXPECT_TRUE(Init::IsRunning());
+  EXPECT_FALSE(Nimbex::Vesk::Vesk::isDebug());
+
+  Step(10);
+  Application::SetFocus(false);
+  EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("game_servers.json")));
+  EXPECT_FALSE(Game::Scene()->GetComponent<TimerComponent>());
+  EXPECT_FALSE(Game::Hotfix().appDomain);
+}
+
+}  // namespace
+}  // namespace ObelModel
