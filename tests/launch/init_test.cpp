@@ -15,10 +15,9 @@
 namespace ObelModel {
 namespace {
 
-using testing::Contains;
-
 ScriptImage::SignedFiles Entry(const std::string& body) {
-  return TestScripts::Build({{"init.lua", "local Init = class('ObelHotfix.Init')\nfunction Init.Start() " + body + " end"}});
+  return TestScripts::Build(
+      {{"init.lua", "local Init = class('ObelHotfix.Init')\nfunction Init.Start() " + body + " end"}});
 }
 
 class InitTest : public LaunchTest {
@@ -93,10 +92,11 @@ TEST_F(InitTest, RunsAScriptThatAsksThePlayerLogsInAndHearsEveryEvent) {
 }
 
 TEST_F(InitTest, KeepsRunningAfterMistakesInTheScript) {
-  Prepare(Entry("Game.Hotfix.LateUpdate = function() Game.Hotfix.LateUpdate = print error('late') end\nerror('start')"));
+  Prepare(
+      Entry("Game.Hotfix.LateUpdate = function() Game.Hotfix.LateUpdate = print error('late') end\nerror('start')"));
   Start();
   EXPECT_THAT(TakeErrors(), ElementsAre("ScriptError: init.lua:3: start", "ScriptError: init.lua:2: late"));
-  EXPECT_THAT(TakeInfos(), Contains(""));
+  EXPECT_THAT(TakeInfos(), testing::Contains(""));
 }
 
 TEST_F(InitTest, OnlyABadImageGetsThePopup) {
@@ -118,7 +118,7 @@ TEST_F(InitTest, OnlyABadImageGetsThePopup) {
     if (replacedFile) WriteContent(replacedFile, "no cipher text");
     Start();
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr(error)));
-    EXPECT_THAT(TakeInfos(), Not(Contains("started")));
+    EXPECT_THAT(TakeInfos(), testing::Not(testing::Contains("started")));
     EXPECT_FALSE(Game::Hotfix().start || Game::Hotfix().GetHotfixTypes());
     const Ref<Label> text = PopupPart<Label>("ContentText");
     EXPECT_EQ(text ? text->Text() : "", hasPopup ? "Nice Try" : "");
@@ -126,7 +126,8 @@ TEST_F(InitTest, OnlyABadImageGetsThePopup) {
 }
 
 TEST_F(InitTest, AnAssemblyWithoutTheEntryMethodLoadsAndDoesNothing) {
-  Prepare(TestScripts::Build({{"init.lua", "local Init = class('ObelHotfix.Init')\nfunction Init.Start(x) error() end"}}));
+  Prepare(
+      TestScripts::Build({{"init.lua", "local Init = class('ObelHotfix.Init')\nfunction Init.Start(x) error() end"}}));
   Start();
   EXPECT_TRUE(Game::Hotfix().start);
 }

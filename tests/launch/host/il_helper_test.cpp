@@ -71,7 +71,7 @@ class ILHelperTest : public LaunchTest {
   std::optional<ScriptDomain> domain;
 };
 
-TEST_F(ILHelperTest, DISABLED_ScriptCodeReachesEveryClassThatTheGameUses) {
+TEST_F(ILHelperTest, ScriptCodeReachesEveryClassThatTheGameUses) {
   const std::string_view names =
       "AppUpdate ActionHelper AllCameras AppConfigHelper AppVersion AppleControl ApplicationHelper AtlasComponent "
       "BurstTextComponent ButtonConfig ButtonEx ButtonStateEx CaptureScreenshotComponent ComponentView CreatureInfo "
@@ -98,12 +98,38 @@ TEST_F(ILHelperTest, DISABLED_ScriptCodeReachesEveryClassThatTheGameUses) {
       ADD_FAILURE() << type.ToString();
       continue;
     }
-    const TypeMembers& members = type.As<Type>().Members();
-    EXPECT_GT(members.Fields.size() + members.Methods.size() + members.Constructors.size() +
-                  type.As<Type>().Shape().EnumMembers.size(),
-              0)
-        << name << " offers nothing.";
+    const auto offersSomething = [](const Type& each) {
+      const TypeMembers& members = each.Members();
+      const bool isRoot = each == TypeOf<Behaviour>() || each == TypeOf<Managed>();
+      return !isRoot && members.Fields.size() + members.Methods.size() + members.Constructors.size() +
+                                each.Shape().EnumMembers.size() >
+                            0;
+    };
+    EXPECT_TRUE(type.As<Type>().WalkBases(offersSomething)) << name;
   }
+}
+
+TEST_F(ILHelperTest, EveryDescribedCallbackOfTheGameTakesAScriptFunction) {
+  Run("");
+  std::set<const Type*> seen;
+  std::vector<std::string> refused;
+  const std::function<void(const Type&, const std::string&)> visit = [&](const Type& type, const std::string& place) {
+    if (type.Kind() == TypeKind::Callback && !domain->Delegates().Allows(type)) refused.push_back(place);
+    if (type.Kind() != TypeKind::Class || !seen.insert(&type).second) return;
+    for (const FieldInfo& field : type.Members().Fields) visit(*field.ValueType, type.Name() + "." + field.Name);
+    for (const auto* methods : {&type.Members().Methods, &type.Members().Constructors}) {
+      for (const MethodInfo& method : *methods) {
+        for (const Type* parameter : method.Parameters) {
+          visit(*parameter, (Contains(type.Name(), "<") ? place : type.Name()) + "." + method.Name);
+        }
+      }
+    }
+  };
+  for (const Type* type : Assembly::Model().Types()) visit(*type, {});
+
+  // The game listens to none of these services of the SDKs.
+  EXPECT_THAT(refused, testing::Each(testing::MatchesRegex(
+                           "(Vesk(Account|Crash|Extend|Group|LBS|Tools)|ISevrin)\\.\\w+Event\\.(Add|Remove)")));
 }
 
 TEST_F(ILHelperTest, ConvertorsOpenCompiledDelegateTypesToScriptFunctions) {
