@@ -243,6 +243,7 @@ TEST_F(UpdateScreensThreadsTest, StartsWithTheOldResourcesOrTheNewWheneverItIsKi
   const auto isUpdated = [&] { return Files::ReadText(VersionFile()) == "1.0.0.3"; };
   bool hasFinished = false;
   for (Seconds life = 100us; !hasFinished && !HasFailure(); life *= 1.3) {
+    ASSERT_LT(life, 1min);
     std::filesystem::remove_all(setup.DataFolder);
     std::filesystem::copy(saved, setup.DataFolder, options);
     const pid_t client = fork();
