@@ -30,6 +30,8 @@ Task<> DropSelectBehaviour::HideSignLater(CancellationToken token) {
   try {
     co_await Delay(Milliseconds(DelayWrong), token);
     WrongSign->SetActive(false);
+  } catch (const OperationCancelled&) {
+    // A later mistake has taken the sign over.
   } catch (const std::exception& error) {
     Log::Error(error);
   }

@@ -18,6 +18,7 @@ void PressMoveInterrupter::OnPointerUp() {
 }
 
 void PressMoveInterrupter::OnFailedClose() {
+  _hasStoppedTime = false;
   Clock::SetScale(1);
   StopPulse();
 }
@@ -43,6 +44,11 @@ void PressMoveInterrupter::OnFrame() {
   EvolveRoot->Translate((direction == Vector3() ? Vector3(1, 0, 0) : direction) * MoveSpeed * Clock::Delta());
 }
 
+void PressMoveInterrupter::OnDestroyed() {
+  _cts.Cancel();
+  if (_hasStoppedTime) Clock::SetScale(1);
+}
+
 void PressMoveInterrupter::SetOpacity(float alpha) {
   _color.a = alpha;
   for (const Ref<SpriteRenderer>& sprite : Evolves) sprite->SetTint(_color);
@@ -60,6 +66,8 @@ Task<> PressMoveInterrupter::RunBoss() {
       co_await SoundAlarm();
       co_await Visit();
     }
+  } catch (const OperationCancelled&) {
+    // The step is over, which is how the rounds are meant to end.
   } catch (const std::exception& error) {
     Log::Error(error);
   }
@@ -109,6 +117,7 @@ Task<> PressMoveInterrupter::MoveBoss(const Ref<SceneObject>& point) {
 void PressMoveInterrupter::EvolveCatched() {
   EvolveRoot->SetPosition(EvolveStartPoint->Position());
   SetOpacity(1);
+  _hasStoppedTime = true;
   Clock::SetScale(0);
   Failed->SetActive(true);
 }

@@ -68,6 +68,8 @@ class PressMoveInterrupter : public StoryInterrupter {
  private:
   void OnCreated() override;
   void OnFrame() override;
+  /// A step that goes while its failure panel is up lets time run again.
+  void OnDestroyed() override;
 
   void SetOpacity(float alpha);
   void StopPulse();
@@ -81,6 +83,7 @@ class PressMoveInterrupter : public StoryInterrupter {
 
   bool _isFirstSOS = true;
   bool _isPressing = false;
+  bool _hasStoppedTime = false;
   Color _color;
   CancellationSource _cts;
 };

@@ -134,7 +134,6 @@ TEST_F(DragAnswersTest, ACollectorGathersWiredDropsAndMarksTheLatestMistake) {
   }
   StepFor(0.4s);
   EXPECT_FALSE(IsShown("Sign"));
-  EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("cancelled")));
 
   DragBy("Fish", {3, 0});
   EXPECT_EQ(PlaceOf("Shelf/Fish"), Vector2(-5, 2));

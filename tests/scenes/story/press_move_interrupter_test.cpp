@@ -78,7 +78,6 @@ TEST_F(PressMoveInterrupterTest, PassingTheGoalEndsTheBossesRounds) {
   StepFor(5s);
   EXPECT_TRUE(step->IsUserGuideFinish());
   EXPECT_FALSE(IsShown("Alarm") || IsShown("Failed"));
-  EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("cancelled")));
 }
 
 TEST_F(PressMoveInterrupterTest, TheSceneMayCloseAtAnyPointOfTheRound) {
@@ -90,6 +89,15 @@ TEST_F(PressMoveInterrupterTest, TheSceneMayCloseAtAnyPointOfTheRound) {
     Player.Release();
     StepFor(2s);
   }
+}
+
+TEST_F(PressMoveInterrupterTest, ClosingTheSceneAfterACatchLetsTimeRunAgain) {
+  Begin(9);
+  StepFor(3s);
+  ASSERT_EQ(Clock::Scale(), 0);
+  World::Get().CloseScene();
+  StepFor(2s);
+  EXPECT_EQ(Clock::Scale(), 1);
 }
 
 TEST_F(PressMoveInterrupterTest, WithoutSpritesThereIsAnErrorAndNoBoss) {
