@@ -31,7 +31,7 @@ Task<> DropSelectBehaviour::HideSignLater(CancellationToken token) {
     co_await Delay(Milliseconds(DelayWrong), token);
     WrongSign->SetActive(false);
   } catch (const OperationCancelled&) {
-    // A later mistake has taken the sign over.
+    co_return;  // A later mistake has taken the sign over.
   } catch (const std::exception& error) {
     Log::Error(error);
   }

@@ -67,7 +67,7 @@ Task<> PressMoveInterrupter::RunBoss() {
       co_await Visit();
     }
   } catch (const OperationCancelled&) {
-    // The step is over, which is how the rounds are meant to end.
+    co_return;  // The step is over, which is how the rounds are meant to end.
   } catch (const std::exception& error) {
     Log::Error(error);
   }
