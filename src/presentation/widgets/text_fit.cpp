@@ -13,9 +13,13 @@ bool MustNotStartLine(char32_t character) { return character == U' ' || IsPunctu
 std::optional<size_t> FindBreak(std::u32string_view text, size_t start) {
   if (start == 0 || start >= text.size() || !MustNotStartLine(text[start])) return std::nullopt;
   size_t place = start - 1;
-  while (place > 0 && MustNotStartLine(text[place])) --place;
-  // A tag stays whole.
-  if (text[place] == U'>') place = std::min(place, text.rfind(U'<', place));
+  while (place > 0) {
+    // A tag shows nothing, so it cannot be the character that comes down.
+    const size_t tag = text[place] == U'>' ? text.rfind(U'<', place) : text.npos;
+    if (tag == 0) return std::nullopt;
+    if (tag == text.npos && !MustNotStartLine(text[place])) break;
+    place = std::min(place, tag) - 1;
+  }
   // Beside another break a new one would not help, and every pass would add one more.
   if (place == 0 || text[place] == U'\n' || text[place - 1] == U'\n') return std::nullopt;
   return place;

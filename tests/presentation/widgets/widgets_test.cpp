@@ -104,6 +104,11 @@ TEST_F(WidgetsTest, TextFitBringsACharacterDownToPunctuationAndThenRests) {
       {"三叶虫《书\n鹦鹉螺《画", "三叶\n虫《书\n鹦鹉\n螺《画"},
       {"三叶虫\n，好", "三叶虫\n，好"},
       {"，三叶", "，三叶"},
+      // Tags take no room and are never split.
+      {"<b>三叶</b>虫《书》", "<b>三叶</b>\n虫《书》"},
+      {"三叶<b>虫</b>《书》", "三叶<b>\n虫</b>《书》"},
+      {"三叶虫<color=#FF7A59>《书》</color>", "三叶\n虫<color=#FF7A59>《书》</color>"},
+      {"三叶虫<b>在</b>海里", "三叶虫<b>在</b>海里"},
   };
   for (const auto& [text, fitted] : cases) {
     label->SetText(text);
