@@ -1,6 +1,7 @@
 #include "support/loopback_server.h"
 
 #include <httplib.h>
+#include <openssl/pem.h>
 
 #include <atomic>
 #include <csignal>
@@ -12,7 +13,18 @@
 namespace Engine {
 namespace {
 
-std::unique_ptr<httplib::Server> MakeTlsServer(const std::string& host) {
+/// Roots are looked up by the hash of their subject.
+void SaveAsRoot(X509* certificate, const std::filesystem::path& folder) {
+  std::array<char, 32> name;
+  std::snprintf(name.data(), name.size(), "%08lx.0", X509_subject_name_hash(certificate));
+  std::filesystem::create_directories(folder);
+  const std::unique_ptr<BIO, decltype(&BIO_free)> file(BIO_new_file((folder / name.data()).c_str(), "w"), &BIO_free);
+  if (!file || !PEM_write_bio_X509(file.get(), certificate))
+    throw std::runtime_error("The certificate cannot be saved.");
+}
+
+std::unique_ptr<httplib::Server> MakeTlsServer(const LoopbackServer::Options& options) {
+  const std::string& host = options.Host;
   const std::unique_ptr<EVP_PKEY, decltype(&EVP_PKEY_free)> key(EVP_EC_gen("P-256"), &EVP_PKEY_free);
   const std::unique_ptr<X509, decltype(&X509_free)> certificate(X509_new(), &X509_free);
   X509_NAME* name = X509_get_subject_name(certificate.get());
@@ -22,6 +34,7 @@ std::unique_ptr<httplib::Server> MakeTlsServer(const std::string& host) {
   X509_gmtime_adj(X509_getm_notAfter(certificate.get()), 3600);
   X509_set_pubkey(certificate.get(), key.get());
   X509_sign(certificate.get(), key.get(), EVP_sha256());
+  if (!options.CertificateFolder.empty()) SaveAsRoot(certificate.get(), options.CertificateFolder);
   return std::make_unique<httplib::SSLServer>(certificate.get(), key.get());
 }
 
@@ -83,7 +96,7 @@ LoopbackServer::LoopbackServer(std::function<Reply(const Request&)> answer, cons
   setenv("no_proxy", "*", 1);
   std::signal(SIGPIPE, SIG_IGN);
 
-  _state->Server = options.UsesTls ? MakeTlsServer(options.Host) : std::make_unique<httplib::Server>();
+  _state->Server = options.UsesTls ? MakeTlsServer(options) : std::make_unique<httplib::Server>();
   httplib::Server& server = *_state->Server;
   const auto serve = std::bind_front(&State::Serve, _state.get());
   const httplib::Server::Handler handler = serve;

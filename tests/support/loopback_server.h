@@ -40,6 +40,8 @@ class LoopbackServer {
     int Port = 0;
     /// Speaks https with a certificate that it has signed itself.
     bool UsesTls = false;
+    /// When set, the certificate is left in this folder, which a client can then take for its trusted roots.
+    std::string CertificateFolder;
   };
 
   /// `answer` runs on the server's threads, one call at a time.

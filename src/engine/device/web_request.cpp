@@ -2,6 +2,8 @@
 
 #include <curl/curl.h>
 
+#include <cstdlib>
+
 #include "engine/core/frame_loop.h"
 #include "engine/core/global.h"
 #include "engine/core/reflection.h"
@@ -73,6 +75,7 @@ class WebRequest::Transfer {
     Set(CURLOPT_BUFFERSIZE, ReceiveBufferSize);
     Set(CURLOPT_WRITEFUNCTION, &OnBody);
     Set(CURLOPT_WRITEDATA, this);
+    SetTrustedRoots();
     SetMethodAndHeaders();
     if (curl_multi_add_handle(_multi.get(), _handle.get()) != CURLM_OK)
       throw HttpError("The request cannot be started.");
@@ -104,6 +107,16 @@ class WebRequest::Transfer {
     T value{};
     curl_easy_getinfo(_handle.get(), what, &value);
     return value;
+  }
+
+  /// A handshake runs inside a frame, and parsing the system's whole bundle of root certificates would stall it. From
+  /// a folder that is indexed by subject only the one root is read, so the bundle serves only where there is none.
+  void SetTrustedRoots() {
+    const char* folder = std::getenv("SSL_CERT_DIR");
+    if (!folder || !*folder) folder = Info<const char*>(CURLINFO_CAPATH);
+    if (!folder) return;
+    Set(CURLOPT_CAPATH, folder);
+    Set(CURLOPT_CAINFO, static_cast<const char*>(nullptr));
   }
 
   void AddHeaderLine(const char* line) {

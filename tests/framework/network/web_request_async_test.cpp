@@ -86,6 +86,19 @@ TEST_F(WebRequestThreadsTest, AnErrorStatusARefusalAndAnUntrustedCertificateFail
   EXPECT_THAT(stranger.Requests(), IsEmpty());
 }
 
+TEST_F(WebRequestThreadsTest, ATrustedCertificateServesOnlyTheHostThatItNames) {
+  const TemporaryFolder roots;
+  setenv("SSL_CERT_DIR", roots.Location().c_str(), 1);
+  const LoopbackServer trusted(&Answer, {.UsesTls = true, .CertificateFolder = roots.Location()});
+  EXPECT_NO_THROW(Await(Fresh().GetAsync(trusted.Url(), "secret")));
+  EXPECT_EQ(web->Request->Download->Text(), "fish");
+
+  const std::string port = trusted.Url().substr(trusted.Url().rfind(':'));
+  ExpectFailure(Fresh().GetAsync("https://localhost" + port, "secret"), "certificate");
+  EXPECT_EQ(trusted.Requests().size(), 1);
+  unsetenv("SSL_CERT_DIR");
+}
+
 TEST_F(WebRequestThreadsTest, LineBreaksAndOtherProtocolsAreNotSent) {
   ExpectFailure(Fresh().GetAsync(server.Url(), "t\r\nX-Admin: 1"), "line break");
   ExpectFailure(Fresh().DownloadAsync(server.Url("/\nHost: other")), "line break");
