@@ -11,6 +11,10 @@ void IDragableScrollViewItem::InitializeData() {
   _isDragItem = false;
 }
 
+void IDragableScrollViewItem::OnGrabbed(const PointerEvent& event) {
+  if (Scroll) Scroll->OnGrabbed(event);
+}
+
 void IDragableScrollViewItem::OnBeginDrag(const PointerEvent& event) {
   const Vector2 movement = glm::abs(Input::TouchCount() > 0 ? Input::FirstTouchDelta() : event.Delta);
   _isDragItem = movement.x < movement.y;

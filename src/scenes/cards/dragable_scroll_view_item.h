@@ -18,6 +18,8 @@ class IDragableScrollViewItem : public Behaviour, public DragHandler {
   Ref<SceneObject> OriginParent;
   Ref<ScrollView> Scroll;
 
+  /// Stops a gliding list, which could otherwise recycle the card's cell while the card is pulled out.
+  void OnGrabbed(const PointerEvent& event) override;
   void OnBeginDrag(const PointerEvent& event) override;
   void OnDrag(const PointerEvent& event) override;
   void OnEndDrag(const PointerEvent& event) override;

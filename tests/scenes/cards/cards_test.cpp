@@ -98,6 +98,13 @@ TEST_F(CardsTest, ADragThatStartsSidewaysScrollsTheListInstead) {
   EXPECT_EQ(Find("Card")->Parent(), Find("Cell"));
 }
 
+TEST_F(CardsTest, AFingerOnACardStopsTheGlidingList) {
+  OpenQuiz();
+  Find<ScrollView>("List")->SetVelocity({-500, 0});
+  Player.Press("Card");
+  EXPECT_EQ(Find<ScrollView>("List")->Velocity(), Vector2());
+}
+
 TEST_F(CardsTest, SettlingShowsTheDigitsAndThenTheMedalOfTheBestScore) {
   const auto slot = OpenQuiz();
   Await(slot->Settle(7, false));
