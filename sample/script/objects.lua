@@ -18,4 +18,13 @@ function Objects.OnClick(path, listener)
   Objects.Get(path, Button).OnClick:AddListener(listener)
 end
 
+--- `token` is optional, and ends the wait as it does any other.
+function Objects.WaitForClick(path, token)
+  local event, clicked = Objects.Get(path, Button).OnClick, TaskSource()
+  local function OnClick() clicked:TrySetResult(true) end
+  event:AddListener(OnClick)
+  await(clicked, token)
+  event:RemoveListener(OnClick)
+end
+
 return Objects

@@ -24,9 +24,7 @@ local function AskForClick(action)
   mask:FindChild("Hole/Hand"):SetActive(action.EnableHandMove)
   mask:FindChild("Hole/Speech/Text"):GetBehaviour(Label).Text = action.Subtitle
 
-  local clicked = TaskSource()
-  Objects.OnClick(action.BtnName, function() clicked:TrySetResult(true) end)
-  await(clicked)
+  Objects.WaitForClick(action.BtnName)
   if exists(mask) then mask:SetActive(false) end
 end
 
