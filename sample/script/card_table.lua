@@ -36,6 +36,7 @@ local function ShowPicks()
   end
   Objects.Get("Hud/Progress/Text", Label).Text = missing > 0 and ("还差 %d 张"):format(missing) or "放好啦！"
   Objects.Get("Hud/Progress/Finish", Button).Interactable = missing == 0
+  Objects.Get("Hud/Progress/Finish", Image).Tint = missing == 0 and "#FFC24B" or "#1B8A9B"
   Tray():Refresh(#deck, false)
 end
 
