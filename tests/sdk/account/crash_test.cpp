@@ -62,9 +62,12 @@ TEST_F(CrashTest, TheSilentLevelReportsOnlyExceptionsAlsoOfOtherThreads) {
 
 TEST_F(CrashTest, ReportsUnhandledErrorsOfAnyKindOnceEachFromAnyThreads) {
   Start("CRASH_REPORT_ENABLE = 1");
+  const auto heard = std::make_shared<int>();
+  WirrelAgent::RegisterLogCallback([heard](std::string, std::string, ConsoleLevel) { ++*heard; });
   std::thread([] { Console::ReportUnhandled(Reef::Break(1)); }).join();
   Console::ReportUnhandled(std::bad_alloc());
   Step();
+  EXPECT_EQ(*heard, 2);
   EXPECT_THAT(Reported(), ElementsAre("ArgumentError", "bad_alloc"));
   EXPECT_THAT(Reported("stackTrace"), ElementsAre(StartsWith("Reef.Break (int) (at crash_test.cpp."), "Empty"));
 }
@@ -78,6 +81,19 @@ TEST_F(CrashTest, WithAutomaticQuitTheFirstUncaughtReportIsTheLast) {
   Console::Error("Second");
   EXPECT_TRUE(Application::IsQuitRequested());
   EXPECT_THAT(Reported("reason"), ElementsAre("The reef broke.\n***while diving", "First"));
+}
+
+TEST_F(CrashTest, NoPartOfAReportCarriesACredential) {
+  Start("CRASH_REPORT_ENABLE = 1");
+  WirrelAgent::PrintLog(LogSeverity::LogInfo, "Opened ?token=SECRET");
+  Console::Error(R"(Unhandled Exception: LoginException: refused at Check {"token":"SECRET"})");
+  WirrelAgent::ReportException("", R"({"pfKey":"SECRET","kind":"Exception"})", "");
+  WirrelAgent::ReportException(FormatError("token=SECRET"), "pfKey=SECRET");
+
+  ASSERT_EQ(Reported().size(), 3);
+  for (const auto& file : std::filesystem::directory_iterator(Paths::PersistentData() / "crashes")) {
+    EXPECT_THAT(Files::ReadText(file), Not(HasSubstr("SECRET")));
+  }
 }
 
 TEST_F(CrashTest, ReadsNameReasonAndFramesFromALogLine) {

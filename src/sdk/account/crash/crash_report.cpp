@@ -2,6 +2,7 @@
 
 #include "engine/core/text.h"
 #include "engine/device/device.h"
+#include "sdk/account/bridge/credentials.h"
 #include "sdk/account/bridge/texts.h"
 
 namespace Nimbex::Vesk {
@@ -79,8 +80,10 @@ bool IsNoise(std::string_view line) {
 
 }  // namespace
 
-CrashReport CrashReport::FromLogLine(LogSeverity severity, std::string_view message, std::string_view stackTrace) {
+CrashReport CrashReport::FromLogLine(LogSeverity severity, std::string_view line, std::string_view stackTrace) {
   constexpr std::string_view Unhandled = "Unhandled Exception:";
+  // Before the line is split, which could part a credential from its key.
+  const std::string message = WithoutCredentials(line);
   CrashReport report{.StackTrace = std::string(stackTrace)};
   // The client's own exception classes end in "Error".
   const auto [kind, detail] = SplitKind(message);
@@ -97,8 +100,10 @@ CrashReport CrashReport::FromLogLine(LogSeverity severity, std::string_view mess
 }
 
 CrashReport CrashReport::FromException(const std::exception& error, std::string_view extraMessage) {
-  CrashReport report{ErrorKind(error), error.what()};
-  if (!extraMessage.empty()) report.Reason = Format("{0}{1}***{2}", report.Reason, "\n", extraMessage);
+  CrashReport report{ErrorKind(error), WithoutCredentials(error.what())};
+  if (!extraMessage.empty()) {
+    report.Reason = Format("{0}{1}***{2}", report.Reason, "\n", WithoutCredentials(extraMessage));
+  }
   for (const std::string& frame : Split(StackTraceOf(error), "\n")) {
     if (!frame.empty()) report.StackTrace += FrameText(frame) + "\n";
   }

@@ -74,13 +74,12 @@ void Record(LogSeverity level, const std::string& text) {
 
 void Send(const CrashReport& report, Origin origin) {
   try {
-    const std::string reason = WithoutCredentials(report.Reason);
     const std::string stackTrace = report.CleanStackTrace();
     Record(LogSeverity::LogError,
-           Format("ReportException: {0} {1}\n*********\n{2}\n*********", report.Name, reason, stackTrace));
+           Format("ReportException: {0} {1}\n*********\n{2}\n*********", report.Name, report.Reason, stackTrace));
     const bool quits = origin == Origin::Uncaught && TheAgent()._autoQuitApplicationAfterReport;
     if (quits) TheAgent()._uncaughtAutoReportOnce = true;
-    CallService("postException", TYPE_ENGINE_CRASH, report.Name, reason, stackTrace, quits);
+    CallService("postException", TYPE_ENGINE_CRASH, report.Name, report.Reason, stackTrace, quits);
   } catch (const std::exception&) {
     Record(LogSeverity::LogWarning, "Error to parse the stack trace");
   }
@@ -92,10 +91,10 @@ LogSeverity SeverityOf(ConsoleLevel level) {
   return Severities[static_cast<int>(level)];
 }
 
-void ReviewEntry(const ConsoleEntry& entry) {
+void ReviewEntry(const ConsoleEntry& entry, bool isReported) {
   Agent& agent = TheAgent();
   Guarded([&] { agent._LogCallbackEventHandler(entry.Message, entry.StackTrace, entry.Level); });
-  if (agent._uncaughtAutoReportOnce || Contains(entry.Message, "[WirrelAgent] <Log>")) return;
+  if (isReported || agent._uncaughtAutoReportOnce || Contains(entry.Message, "[WirrelAgent] <Log>")) return;
 
   const LogSeverity severity = SeverityOf(entry.Level);
   if (severity < agent._autoReportLogLevel) return Debug("Not report exception for level {0}", severity);
@@ -103,11 +102,11 @@ void ReviewEntry(const ConsoleEntry& entry) {
 }
 
 void OnConsoleEntry(const ConsoleEntry& entry) {
-  if (entry.Level == ConsoleLevel::Exception && std::exchange(isUnhandledEntryDue, false)) return;
+  const bool isReported = entry.Level == ConsoleLevel::Exception && std::exchange(isUnhandledEntryDue, false);
   if (FrameLoop::IsMainThread()) {
-    ReviewEntry(entry);
+    ReviewEntry(entry, isReported);
   } else {
-    FrameLoop::Post([entry] { ReviewEntry(entry); });
+    FrameLoop::Post([entry, isReported] { ReviewEntry(entry, isReported); });
   }
 }
 
@@ -220,7 +219,7 @@ void WirrelAgent::SetLogCallbackExtrasHandler(ExtrasProvider provider) {
 }
 
 void WirrelAgent::PrintLog(LogSeverity level, std::string_view format, const std::vector<Value>& args) {
-  if (!format.empty()) Record(level, FormatValues(format, args));
+  if (!format.empty()) Record(level, WithoutCredentials(FormatValues(format, args)));
 }
 
 void WirrelAgent::DebugLog(std::string_view tag, std::string_view format, const std::vector<Value>& args) {
