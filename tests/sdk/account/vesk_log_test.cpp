@@ -16,6 +16,8 @@ TEST(Credentials, AreEmptiedAndTheRestIsKept) {
       {R"({"\u0074oken":"x","a":"{\u0022pfKey\u0022:\u0022y\u0022}"})",
        R"({"\u0074oken":"","a":"{\u0022pfKey\u0022:\u0022\u0022}"})"},
       {R"({"a":"b"c","confirm_code":"cut off)", R"({"a":"b"c","confirm_code":"")"},
+      {R"({"Token":"x","ConfirmCode":"y","ConfirmCodeExpireTime":5})",
+       R"({"Token":"","ConfirmCode":"","ConfirmCodeExpireTime":5})"},
       {R"({token:x, 'pfKey' 'y'z'})", R"({token:"", 'pfKey' ''})"},
       {R"({"url":"https://a/?token=x&b=1"})", R"({"url":"https://a/?token=&b=1"})"},
       {R"(at CancellationToken::Register {"kind":"token"})", R"(at CancellationToken::Register {"kind":"token"})"},

@@ -8,7 +8,8 @@
 namespace Nimbex::Vesk {
 namespace {
 
-constexpr std::string_view CredentialKeys[] = {"token", "pfkey", "confirm_code"};
+/// The last is the property's name, under which `ToJsonString` writes the code.
+constexpr std::string_view CredentialKeys[] = {"token", "pfkey", "confirm_code", "confirmcode"};
 
 /// One character, however many layers of JSON escaping it has been through.
 struct Symbol {
