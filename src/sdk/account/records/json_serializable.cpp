@@ -46,9 +46,9 @@ void JsonSerializable::Describe(TypeBuilder<JsonSerializable>& type) {
       .Method("ToJsonString", &JsonSerializable::ToJsonString);
 }
 
-std::vector<const JsonProp*> JsonInfo::GetInfo(const JsonSerializable& target) {
+std::vector<const JsonProp*> JsonSerializable::CollectProperties(const Type& recordType) {
   std::vector<const JsonProp*> properties;
-  target.RecordType().WalkBases([&](const Type& type) {
+  recordType.WalkBases([&](const Type& type) {
     for (const auto& attribute : type.Attributes()) {
       if (const auto* property = dynamic_cast<const JsonProp*>(attribute.get())) properties.push_back(property);
     }

@@ -11,6 +11,8 @@
 
 namespace Nimbex::Vesk {
 
+class JsonProp;
+
 /// Base of the records that cross to and from the SDK as JSON. A record derives from `JsonRecord` and states its
 /// keys in its `Describe`, with a `JsonMapping`.
 class JsonSerializable {
@@ -30,9 +32,15 @@ class JsonSerializable {
   /// The form that the SDK takes.
   virtual std::string ToString() const { return EngineJsonDict().Dump(); }
 
-  virtual const Type& RecordType() const = 0;
-
   static void Describe(TypeBuilder<JsonSerializable>& type);
+
+ protected:
+  static std::vector<const JsonProp*> CollectProperties(const Type& recordType);
+
+ private:
+  friend class JsonInfo;
+
+  virtual const std::vector<const JsonProp*>& MappedProperties() const = 0;
 };
 
 /// Makes `Self` a record that extends `Base`.
@@ -47,7 +55,11 @@ class JsonRecord : public Base {
     return record;
   }
 
-  const Type& RecordType() const override { return TypeOf<Self>(); }
+ private:
+  const std::vector<const JsonProp*>& MappedProperties() const override {
+    static const auto properties = JsonSerializable::CollectProperties(TypeOf<Self>());
+    return properties;
+  }
 };
 
 /// A list may be absent, and so may each of its elements.
@@ -71,8 +83,10 @@ class JsonProp : public Attribute {
 /// What the descriptions of the record classes say. Safe on any thread.
 class JsonInfo {
  public:
-  /// The record's own mapped properties, then those of its bases.
-  static std::vector<const JsonProp*> GetInfo(const JsonSerializable& target);
+  /// The record's own mapped properties, then those of its bases. They are collected once for each class.
+  static const std::vector<const JsonProp*>& GetInfo(const JsonSerializable& target) {
+    return target.MappedProperties();
+  }
   /// A record of that class filled from `value`; null when the class is no record.
   static std::shared_ptr<JsonSerializable> InstantiateType(const Type& type, const Json& value);
 };
