@@ -30,9 +30,8 @@ void WriteLoginData(std::string_view data) {
 }  // namespace
 
 std::string EditorSimData::GetLoginData(int32_t methodId, const std::string& channel, const std::string& subChannel) {
-  const std::string name = channel + subChannel + LoginFile;
-  const auto file = Files::Inside(DataFolder(), name);
-  if (!file || name.find('\0') != name.npos) {
+  const auto file = Files::Inside(DataFolder(), channel + subChannel + LoginFile);
+  if (!file) {
     VeskLog::LogError(Format("The simulator refuses channel={0} subChannel={1}", channel, subChannel));
     return {};
   }
