@@ -92,6 +92,11 @@ void RegisterDelegates(DelegateShapes& delegates) {
   RegisterWiredListener<bool>(delegates);
   RegisterWiredListener<>(delegates);
 
+  // The downloader's error, success and progress.
+  delegates.RegisterMethod<uint32_t, uint32_t>();
+  delegates.RegisterMethod<uint32_t>();
+  delegates.RegisterMethod<uint32_t, uint64_t, uint64_t, uint64_t>();
+
   // Plain actions, red-dot listeners, and the events of sliders, scroll views and event triggers.
   delegates.RegisterMethod<>();
   delegates.RegisterMethod<int>();

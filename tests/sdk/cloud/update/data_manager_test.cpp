@@ -98,6 +98,30 @@ TEST_F(DataManagerThreadsTest, DownloadsByPriorityAndTellsTheLatestReceiver) {
   EXPECT_EQ(sizes.fileSize, 2u);
 }
 
+TEST_F(DataManagerThreadsTest, TellsScriptCodeOfThePackageAndOfHowEachDownloadEnds) {
+  const auto manager = UbrelMobileData::CreateDataMgr(archive.getQuffConfig());
+  const auto package = TypeOf<DataQuery>()
+                           .FindMethod("GetQuffPackagesInfo", 0)
+                           ->Invoke(Value::Of(manager->GetDataQuery()), {})
+                           .As<Value::List>();
+  EXPECT_EQ(package.at(0).As<std::string>(), "sea");
+  EXPECT_EQ(package.at(3).As<uint64_t>(), std::filesystem::file_size(info.quffpath));
+
+  DownloadLog log;
+  const Action<uint32_t, uint32_t> onError = [&](uint32_t task, uint32_t code) { log.OnDownloadError(task, code); };
+  const Action<uint32_t> onSuccess = [&](uint32_t task) { log.OnDownloadSuccess(task); };
+  const auto downloader = manager->GetDataDownloader(true);
+  TypeOf<DataDownloader>().FindMethod("Init", 3)->Invoke(Value::Of(downloader),
+                                                         std::array{Value::Of(onError), Value::Of(onSuccess), Value()});
+
+  uint32_t missing = 0, archived = 0;
+  downloader->DownloadLocalData("file:///missing", Paths::PersistentData() / "missing", 0, missing, false);
+  downloader->DownloadQuffData(archive.GetFileId("sea/deep/eel.txt"), 0, archived);
+  downloader->StartDownload();
+  StepUntil([&] { return manager->PollCallBack() && log.Ends.size() == 2; });
+  EXPECT_THAT(log.Ends, ElementsAre(-int64_t{missing}, archived));
+}
+
 TEST_F(DataManagerThreadsTest, StartsAPausedDownloadOverWhenItIsResumed) {
   TestSite site;
   site.Tamper("", [](LoopbackServer::Reply& reply) { reply.Stalls = true; });

@@ -5,8 +5,42 @@
 namespace UbrelMobile {
 namespace {
 
+using Engine::Action;
 using Receiver = UbrelMobileDownloadCallbackInterface;
 using TaskId = std::optional<uint32_t>;
+
+/// Script code cannot be a receiver, so it gives a function for each notice that it wants to hear.
+class ScriptReceiver final : public Receiver {
+ public:
+  using ErrorAction = Action<uint32_t, uint32_t>;
+  using SuccessAction = Action<uint32_t>;
+  /// Takes the task, then the three sizes in the order of their record.
+  using ProgressAction = Action<uint32_t, uint64_t, uint64_t, uint64_t>;
+
+  static bool Init(DataDownloader& downloader, ErrorAction onError, SuccessAction onSuccess,
+                   ProgressAction onProgress) {
+    const auto receiver = std::make_shared<ScriptReceiver>();
+    receiver->_onError = std::move(onError);
+    receiver->_onSuccess = std::move(onSuccess);
+    receiver->_onProgress = std::move(onProgress);
+    return downloader.Init(receiver);
+  }
+
+  void OnDownloadError(uint32_t taskId, uint32_t errorCode) override {
+    if (_onError) _onError(taskId, errorCode);
+  }
+  void OnDownloadSuccess(uint32_t taskId) override {
+    if (_onSuccess) _onSuccess(taskId);
+  }
+  void OnDownloadProgress(uint32_t taskId, DownloadInfo info) override {
+    if (_onProgress) _onProgress(taskId, info.needDownloadSize, info.downloadSize, info.fileSize);
+  }
+
+ private:
+  ErrorAction _onError;
+  SuccessAction _onSuccess;
+  ProgressAction _onProgress;
+};
 
 /// The three sizes in the order of their record.
 std::optional<std::vector<uint64_t>> TaskSizes(DataDownloader& downloader, uint32_t taskId) {
@@ -67,8 +101,8 @@ uint32_t DataDownloader::GetLastError() {
 }
 
 void DataDownloader::Describe(Engine::TypeBuilder<DataDownloader>& type) {
-  // Script code cannot be a receiver, so it follows a task by its sizes.
-  type.Method("GetDownloadTaskInfo", &TaskSizes)
+  type.Method("Init", &ScriptReceiver::Init)
+      .Method("GetDownloadTaskInfo", &TaskSizes)
       .Method("DownloadQuffData",
               [](DataDownloader& self, uint32_t fileId, uint8_t priority) {
                 uint32_t task = 0;

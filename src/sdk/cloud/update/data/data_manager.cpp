@@ -10,6 +10,7 @@ namespace UbrelMobile {
 namespace {
 
 using Engine::TypeBuilder;
+using Engine::Value;
 
 void ReleaseManager(void* manager) {
   if (manager && Nimbex::Libraries::IsCloudOpen()) NIMBEX_ENTRY(ReleaseDataManager)(manager);
@@ -24,6 +25,17 @@ std::vector<uint32_t> ListFolder(DataQuery& query, uint32_t fileId) {
   while (query.UbrelFindNextFile(walk, item)) ids.push_back(item.fileId);
   query.UbrelFindClose(walk);
   return ids;
+}
+
+/// The four fields of the first package's record, in their order.
+std::optional<Value::List> FirstPackage(DataQuery& query) {
+  UBREL_PACKAGE_INFO info{};
+  if (query.GetQuffPackagesInfo(info, 1) == 0) return std::nullopt;
+  const auto text = [](const auto& field) {
+    return Value::Of(std::string(std::begin(field), std::ranges::find(field, '\0')));
+  };
+  return Value::List{text(info.szPackageName), text(info.szPackageFilePath), Value::Of(info.currentSize),
+                     Value::Of(info.totalSize)};
 }
 
 }  // namespace
@@ -93,6 +105,7 @@ void DataQuery::Describe(TypeBuilder<DataQuery>& type) {
       .Method("IsFileReady", &DataQuery::IsFileReady)
       .Method("IsDirectory", &DataQuery::IsDirectory)
       .Method("ListFolder", &ListFolder)
+      .Method("GetQuffPackagesInfo", &FirstPackage)
       .Method("GetLastDataQueryError", &DataQuery::GetLastDataQueryError);
 }
 
