@@ -11,7 +11,7 @@ void DragGroupBehaviour::OnDrop(const Ref<DragItemBegaviour>& drag) {
   });
   if (slot == Targets.end()) return drag->ResetPosition();
 
-  const Ref<SceneObject> filled = *slot;
+  const Ref<SceneObject> filled = std::move(*slot);
   Targets.erase(slot);
   drag->CanDrag = false;
   item.SetParent(filled);
