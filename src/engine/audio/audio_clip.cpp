@@ -5,7 +5,7 @@
 #include <array>
 
 #include "engine/assets/content.h"
-#include "engine/audio/quiet_standard_error.h"
+#include "engine/core/standard_error.h"
 
 namespace Engine {
 

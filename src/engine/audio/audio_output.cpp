@@ -9,9 +9,9 @@
 #include <map>
 
 #include "engine/audio/audio_clip.h"
-#include "engine/audio/quiet_standard_error.h"
 #include "engine/core/global.h"
 #include "engine/core/math.h"
+#include "engine/core/standard_error.h"
 
 namespace Engine {
 namespace {

@@ -1,8 +1,7 @@
 #include "engine/core/console.h"
 
-#include <cstdio>
-
 #include "engine/core/global.h"
+#include "engine/core/standard_error.h"
 #include "engine/core/text.h"
 
 namespace Engine {
@@ -18,7 +17,7 @@ void Print(const ConsoleEntry& entry) {
   constexpr const char* Prefixes[] = {"[info] ", "[warning] ", "[error] ", "[error] "};
   std::string line = Prefixes[static_cast<int>(entry.Level)] + entry.Message + "\n";
   if (!entry.StackTrace.empty()) line += "  " + Replace(entry.StackTrace, "\n", "\n  ") + "\n";
-  std::fwrite(line.data(), 1, line.size(), stderr);
+  WriteStandardError(line);
 }
 
 void Write(const ConsoleEntry& entry) {
