@@ -45,7 +45,7 @@ TEST_F(ScriptTasksTest, CancellingEndsAWaitQuietly) {
     local source = CancellationSource()
     async(function() print(select(2, pcall(await, TaskSource(), source.Token)).IsCancellation) end)
     async(function() await(Waits.Delay(5, source.Token)) print("late") end)
-    Probe.It.OnCount = function() collectgarbage() source:Cancel() end)");
+    Probe.It.OnCount = function() collectgarbage() source:Cancel() await(TaskSource(), source.Token) end)");
   Probe::Get().OnCount(0);
   StepFor(6s);
   EXPECT_THAT(TakeInfos(), ElementsAre("true"));

@@ -73,7 +73,16 @@ Value RoutineRunner::Call(Machine& machine, const Value& function, std::span<con
     routine.emplace(Prepare(lua, argumentCount, mayWait));
   });
 
-  if (kind == TypeKind::Task || !Resume(machine, *routine)) {
+  bool hasEnded = false;
+  try {
+    hasEnded = kind != TypeKind::Task && Resume(machine, *routine);
+  } catch (const OperationCancelled&) {
+    // A listener ends as quietly on a token that is cancelled already as on one that is cancelled while it waits.
+    if (kind == TypeKind::Void) return {};
+    throw;
+  }
+
+  if (!hasEnded) {
     const Value::Operation operation = Run(machine.weak_from_this(), std::move(*routine));
     if (kind == TypeKind::Void) return {};
     return ConformTask(machine, operation, kind == TypeKind::Task ? result : TypeOf<Value::Operation>());
