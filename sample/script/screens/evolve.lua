@@ -27,6 +27,8 @@ local function OfferCard(id)
 end
 
 local function ShareCard()
+  -- The scene takes taps until the next one has loaded, and the window would open over that.
+  if leaving.IsCancelled then return end
   local level = Levels.Of(cardID)
   local caption = ("%s %d级"):format(Creatures.ByID[cardID].Name, level)
 
