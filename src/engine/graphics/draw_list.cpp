@@ -79,10 +79,11 @@ void DrawList::AddSprite(const Sprite& sprite, Rect area, Color tint) {
 }
 
 void DrawList::AddSlicedSprite(const Sprite& sprite, Rect area, float unitsPerPixel) {
+  if (Require(sprite.Source).IsDestroyed()) return;
   const Vector4 border = sprite.Border * unitsPerPixel;
   const Vector2 needed(border.x + border.z, border.y + border.w);
   const Vector2 fit = glm::clamp(area.Size() / glm::max(needed, 1e-6f), -1.0f, 1.0f);
-  const Vector2 textureSize = Require(sprite.Source).Size();
+  const Vector2 textureSize = sprite.Source->Size();
 
   const auto areaCuts = Cuts(area, border * Vector4(fit, fit));
   const auto textureCuts = Cuts(sprite.TexCoords(), sprite.Border / Vector4(textureSize, textureSize));

@@ -71,6 +71,7 @@ TEST_F(DrawingTest, TheCameraFollowsTheVirtualOneAndConvertsPointsAsItDraws) {
 TEST_F(DrawingTest, ASlicedSpriteKeepsItsBorder) {
   WriteSvg("frame.svg", R"(width="30" height="30" data-border="10")",
            R"(<rect width="30" height="30" fill="#f00"/><rect x="8" y="8" width="14" height="14" fill="#00f"/>)");
+  WriteSvg("other.svg", R"(width="4" height="4")", R"(<rect width="4" height="4" fill="#000"/>)");
   Show(R"({"name": "Bar", "behaviours": [{"type": "SpriteRenderer", "Sprite": "frame.svg", "Size": [1.8, 0.4]}]})");
 
   for (const auto& [x, color] : {std::pair(9, "#000000"),
@@ -82,6 +83,12 @@ TEST_F(DrawingTest, ASlicedSpriteKeepsItsBorder) {
     EXPECT_THAT(PixelAt(x, 50), Shows(color)) << x;
   }
   Find<SpriteRenderer>("Bar")->SetSize({0, 0.4f});
+  EXPECT_THAT(PixelAt(100, 50), Shows("#000000"));
+
+  Find<SpriteRenderer>("Bar")->SetSize({1.8f, 0.4f});
+  Find<SpriteRenderer>("Bar")->GetSprite()->Source->Destroy();
+  SceneObject::Create("Other")->AddBehaviour<SpriteRenderer>()->SetSprite(Content::Load<Sprite>("other.svg"));
+  Display::ReadPixels();  // The display lets go of its copy after this one.
   EXPECT_THAT(PixelAt(100, 50), Shows("#000000"));
 }
 
