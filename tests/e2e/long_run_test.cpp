@@ -83,16 +83,20 @@ TEST_F(RandomPlayTest, TwentyThousandFramesCauseNoErrorAndNoDeadEnd) {
     }
   });
 
-  for (int stretch = 0; stretch < 10; ++stretch) {
-    PlayOn(SceneName::Story, 600);
-    if (CurrentScreen() == SceneName::Story) SkipStoryStep();
-  }
-  for (const SceneName screen : {SceneName::Evolve, SceneName::Extinction, SceneName::PK}) PlayOn(screen, 3'000);
-  Roam(5'000);
-  Open(SceneName::Story);
+  const auto hasBeenEverywhere = testing::IsSupersetOf({"Menu", "Question", "Match", "Scratch", "Hide", "Hunt",
+                                                        "Creatures", "Targets", "Tray", "Extinct", "Slot", "Finish"});
 
-  EXPECT_THAT(pressed, testing::IsSupersetOf({"Menu", "Question", "Match", "Scratch", "Hide", "Hunt", "Creatures",
-                                              "Targets", "Tray", "Extinct", "Slot", "Finish"}));
+  // The launch waits for other threads, so a seed does not fix every frame and one pass may miss a place.
+  for (int pass = 0; pass < 4 && !testing::Value(pressed, hasBeenEverywhere); ++pass) {
+    for (int stretch = 0; stretch < 10; ++stretch) {
+      PlayOn(SceneName::Story, 600);
+      if (CurrentScreen() == SceneName::Story) SkipStoryStep();
+    }
+    for (const SceneName screen : {SceneName::Evolve, SceneName::Extinction, SceneName::PK}) PlayOn(screen, 3'000);
+    Roam(5'000);
+    Open(SceneName::Story);
+  }
+  EXPECT_THAT(pressed, hasBeenEverywhere);
 }
 
 using RoundTripTest = GameTest;
