@@ -17,6 +17,8 @@
 #include "sdk/account/modules/vesk_notice.h"
 #include "sdk/account/modules/vesk_push.h"
 #include "sdk/account/modules/vesk_web_view.h"
+#include "sdk/cloud/records/directory_records.h"
+#include "sdk/cloud/records/result.h"
 
 namespace ObelModel {
 namespace {
@@ -96,6 +98,12 @@ void RegisterDelegates(DelegateShapes& delegates) {
   delegates.RegisterMethod<uint32_t, uint32_t>();
   delegates.RegisterMethod<uint32_t>();
   delegates.RegisterMethod<uint32_t, uint64_t, uint64_t, uint64_t>();
+
+  // The server directory's answers.
+  delegates.RegisterMethod<Nimbex::Result, Nimbex::TreeCollection>();
+  delegates.RegisterMethod<Nimbex::Result, Nimbex::TreeInfo>();
+  delegates.RegisterMethod<Nimbex::Result, Nimbex::NodeWrapper>();
+  delegates.RegisterMethod<Nimbex::Result, Nimbex::QueryFriendsResult>();
 
   // Plain actions, red-dot listeners, and the events of sliders, scroll views and event triggers.
   delegates.RegisterMethod<>();

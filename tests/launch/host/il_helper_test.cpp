@@ -5,6 +5,7 @@
 #include "launch/host/adaptors.h"
 #include "launch/host/web_socket.h"
 #include "launch/launch_test.h"
+#include "sdk/cloud/core/inimbex.h"
 
 namespace ObelModel {
 namespace {
@@ -127,9 +128,10 @@ TEST_F(ILHelperTest, EveryDescribedCallbackOfTheGameTakesAScriptFunction) {
   };
   for (const Type* type : Assembly::Model().Types()) visit(*type, {});
 
-  // The game listens to none of these services of the SDKs.
-  EXPECT_THAT(refused, testing::Each(testing::MatchesRegex(
-                           "(Vesk(Account|Crash|Extend|Group|LBS|Tools)|ISevrin)\\.\\w+Event\\.(Add|Remove)")));
+  // The game listens to none of these services of the account SDK.
+  EXPECT_THAT(
+      refused,
+      testing::Each(testing::MatchesRegex("Vesk(Account|Crash|Extend|Group|LBS|Tools)\\.\\w+Event\\.(Add|Remove)")));
 }
 
 TEST_F(ILHelperTest, ConvertorsOpenCompiledDelegateTypesToScriptFunctions) {
@@ -151,6 +153,36 @@ TEST_F(ILHelperTest, ConvertorsOpenCompiledDelegateTypesToScriptFunctions) {
            :WithEase("Linear"):OnComplete(function() print("done") end))");
   Step(3);
   EXPECT_THAT(TakeInfos(), ElementsAre(StartsWith("2"), "3.0", "done"));
+}
+
+TEST_F(ILHelperTest, ScriptCodeHearsTheServerDirectorysAnswers) {
+  Nimbex::INimbex::Instance();  // Its pump delivers them.
+  WriteContent("streaming/servers.json", R"([{"id": 7, "name": "Sea", "children": [
+    {"id": 1, "name": "Reef", "url": "tcp://reef"}]}])");
+  Run(R"(
+    local directory, settings = SevrinFactory.CreateInstance(), SevrinInitInfo()
+    settings.Url = "servers.json"
+    assert(directory:Initialize(settings))
+    directory.QueryTreeEvent:Add(function(_, tree) print(tree.TreeId, tree.NodeList[2]:GetNode().Url) end)
+    directory.QueryLeafEvent:Add(function(result, node) print(result.ErrorCode, node) end)
+    directory:QueryTree(7)
+    directory:QueryLeaf(7, 2))");
+  Step();
+  EXPECT_THAT(TakeInfos(), ElementsAre("7 tcp://reef", "LeafNotFound nil"));
+}
+
+TEST_F(ILHelperTest, ScriptCodeSendsDataReports) {
+  Run(R"(
+    local agent = IQuorlAgent.Instance
+    agent:Initialize("obel", "test", true)
+    local info = CustomInfo({k = "v"})
+    print(agent:RealTimeReportEvent(1, "fed", info, true), agent:RealTimeReportEvent(1, "fed", nil, true))
+    print(agent:RealTimeReportBinary(1, "raw", "ab", 9, true), agent:RealTimeReportBinary(1, "raw", nil, 0, true))
+    for key, value in pairs{text = "7", number = 1 << 40, flag = true} do agent:SetStringDeviceInfo(key, value) end
+    print(agent:GetStringDeviceInfo("text"), agent:GetLongDeviceInfo("number"), agent:GetBoolDeviceInfo("flag")))");
+  EXPECT_THAT(TakeInfos(), ElementsAre("0 -1", "0 -1", "7 1099511627776 true"));
+  EXPECT_THAT(Files::ReadText(Paths::PersistentData() / "reports/events.jsonl"),
+              testing::AllOf(HasSubstr(R"("00000001000000016b0000000176")"), HasSubstr(R"("6162")")));
 }
 
 TEST_F(ILHelperTest, WrappersCallTheMethodsOfScriptObjects) {
