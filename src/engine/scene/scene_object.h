@@ -144,7 +144,7 @@ class SceneObject final : public Managed {
   /// Visits the object's behaviours that are a `T`, which may be an interface, without allocating.
   template <class T = Behaviour>
   void ForEachBehaviour(auto&& visit) const {
-    for (size_t i = 0; i < _behaviours.size(); ++i) {  // NOLINT(modernize-loop-convert): `visit` may add one.
+    for (size_t i = 0; i < _behaviours.size(); ++i) {  // By index, since `visit` may add one.
       if (auto* match = dynamic_cast<T*>(_behaviours[i].get())) visit(*match);
     }
   }

@@ -102,7 +102,7 @@ class EventSystem final : public Reflected {
   SystemTable& SystemsOf(const Component& component) { return _systems[&component.GetType()]; }
   /// The body of every pass's loop, where a call would cost as much as a small system.
   [[gnu::always_inline]] static void RunSystems(const SystemList& systems, Component& component) {
-    // NOLINTNEXTLINE(modernize-loop-convert): a system may register an assembly, which refills the list.
+    // By index, since a system may register an assembly, which refills the list.
     for (size_t i = 0; i < systems.size(); ++i) Guarded([&] { systems[i]->Run(component); });
   }
   void RunPass(Pass& pass);

@@ -70,7 +70,7 @@ void ZentorObjectManager::AddAcceptUpdatedObject(const Object& obj) {
 void ZentorObjectManager::RemoveAcceptUpdatedObject(const Object& obj) { std::erase(_updated, Object(obj)); }
 
 void ZentorObjectManager::ForEachUpdated(auto visit) {
-  // NOLINTNEXTLINE(modernize-loop-convert): `visit` may change the list.
+  // By index, since `visit` may change the list.
   for (size_t i = 0; i < _updated.size(); ++i) visit(Object(_updated[i]));
 }
 
