@@ -1,5 +1,6 @@
 #include "launch/init.h"
 
+#include "engine/assets/catalogue.h"
 #include "engine/core/frame_loop.h"
 #include "engine/device/device.h"
 #include "framework/app/game_server_config.h"
@@ -14,6 +15,7 @@
 #include "presentation/sharing/capture_screenshot_component.h"
 #include "presentation/windows/ui_component.h"
 #include "sdk/account/vesk.h"
+#include "sdk/cloud/update/sets/resource_sets.h"
 
 namespace ObelModel {
 namespace {
@@ -26,6 +28,15 @@ void RunIfSet(const Action<Arguments...>& action, Arguments... arguments) {
 template <class... Services>
 void AddToRootScene() {
   (Require(Game::Scene()).AddComponent<Services>(), ...);
+}
+
+/// The set of resources on trial has passed once the entry has returned and the first screen after it has loaded.
+void ConfirmResourcesOnNextScene() {
+  const auto once = std::make_shared<Subscription>();
+  *once = Catalogue::SceneLoaded().Subscribe([once](const LoadedScene&) {
+    Guarded([] { Nimbex::ResourceSets::OfThisDevice().ConfirmTrial(); });
+    once->Reset();
+  });
 }
 
 }  // namespace
@@ -50,7 +61,10 @@ Task<> Init::StartAsync() {
     Log::Debug("Client version is newest.");
 
     co_await Game::Hotfix().LoadHotfixAssembly();
-    if (Game::Hotfix().start) Game::Hotfix().GotoHotfix();
+    if (Game::Hotfix().start) {
+      Game::Hotfix().GotoHotfix();
+      ConfirmResourcesOnNextScene();
+    }
   } catch (const std::exception& error) {
     Log::Error(error);
   }

@@ -1,6 +1,7 @@
 #include "e2e/game_test.h"
 #include "engine/audio/audio_source.h"
 #include "sdk/account/modules/vesk_login.h"
+#include "sdk/cloud/update/sets/resource_sets.h"
 
 namespace ObelModel {
 namespace {
@@ -25,7 +26,7 @@ class LaunchTest : public GameTest {
   }
 
   static std::string GuestId() { return Require(Nimbex::Vesk::VeskLogin::GetLoginRet()).OpenId.value(); }
-  Path InstalledResources() const { return canonical(Setup.DataFolder / "resources/current"); }
+  static Path InstalledResources() { return Nimbex::ResourceSets::OfThisDevice().InUse().value().Folder; }
 };
 
 TEST_F(LaunchTest, AFirstStartUpdatesAndLogsInAndASecondDownloadsNothing) {

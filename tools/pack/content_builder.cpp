@@ -54,7 +54,10 @@ void BuildContent(const ContentSources& sources, const Path& output) {
   Files::Write(staging / "settings.json", settings.Dump());
   PackScripts(sources.ScriptFolder, secrets, staging);
   if (!sources.FirstResourcesFolder.empty()) {
-    WriteResourcePack(sources.FirstResourcesFolder, staging / "streaming/first_source.png");
+    const Json first = ReadDocument(staging / "resources/Android_FirstSourceVersion.json");
+    const std::string version = Format("{0}.{1}.{2}.{3}", first["Major"].AsUnsigned(), first["Miner"].AsUnsigned(),
+                                       first["Patch"].AsUnsigned(), first["Build"].AsUnsigned());
+    WriteResourcePack(sources.FirstResourcesFolder, version, secrets, staging / "streaming/first_source.png");
   }
 
   fs::remove_all(folder);

@@ -15,7 +15,8 @@ struct ContentSources {
   Path ScriptFolder;
   Path SettingsFile;
   Path SecretsFile;
-  /// When set, it is zipped into the streaming file "first_source.png".
+  /// When set, it is packed into the streaming file "first_source.png", as the version that the content's resource
+  /// "Android_FirstSourceVersion" gives.
   Path FirstResourcesFolder;
   /// These replace the settings of the same names.
   std::map<std::string, std::string> TextSettings;

@@ -47,11 +47,21 @@ void AddContentCommand(CLI::App& app) {
 }
 
 void AddPackCommand(CLI::App& app) {
-  const auto paths = std::make_shared<std::pair<Path, Path>>();
-  CLI::App* command = app.add_subcommand("pack", "Zips a folder of resources into a resource pack");
-  command->add_option("--from", paths->first, "The resources")->required()->check(CLI::ExistingDirectory);
-  command->add_option("--out", paths->second, "The pack to write")->required();
-  command->callback([paths] { WriteResourcePack(paths->first, paths->second); });
+  struct PackOptions {
+    Path Folder;
+    std::string Version;
+    Path SecretsFile;
+    Path Output;
+  };
+  const auto options = std::make_shared<PackOptions>();
+  CLI::App* command = app.add_subcommand("pack", "Zips and signs a folder of resources into a resource pack");
+  command->add_option("--from", options->Folder, "The resources")->required()->check(CLI::ExistingDirectory);
+  command->add_option("--version", options->Version, "Its version, such as 1.0.0.2")->required();
+  command->add_option("--secrets", options->SecretsFile, "The secrets file")->required()->check(CLI::ExistingFile);
+  command->add_option("--out", options->Output, "The pack to write")->required();
+  command->callback([options] {
+    WriteResourcePack(options->Folder, options->Version, Secrets(options->SecretsFile), options->Output);
+  });
 }
 
 void AddSiteCommand(CLI::App& app) {

@@ -3,12 +3,13 @@
 #include <zip.h>
 
 #include <algorithm>
-#include <fstream>
 #include <set>
 
 #include "engine/core/digest.h"
 #include "engine/core/json.h"
 #include "engine/core/text.h"
+#include "engine/script/signing.h"
+#include "sdk/cloud/packs/pack_record.h"
 
 namespace Pack {
 namespace {
@@ -27,8 +28,7 @@ std::set<Path> FilesBelow(const Path& folder) {
   return files;
 }
 
-bool AddFile(zip_t* archive, const Path& file, const Path& name) {
-  zip_source_t* source = zip_source_file(archive, file.c_str(), 0, 0);
+bool AddEntry(zip_t* archive, zip_source_t* source, const Path& name) {
   const int64_t index = source ? zip_file_add(archive, name.c_str(), source, ZIP_FL_ENC_UTF_8) : -1;
   if (index < 0) {
     zip_source_free(source);
@@ -40,34 +40,41 @@ bool AddFile(zip_t* archive, const Path& file, const Path& name) {
          zip_file_set_external_attributes(archive, index, 0, ZIP_OPSYS_UNIX, PlainFile) == 0;
 }
 
-std::string Sha256Of(const Path& file) {
-  Digest digest(Digest::Algorithm::Sha256);
-  std::ifstream input(file, std::ios::binary);
-  std::string block(1 << 16, '\0');
-  while (input.read(block.data(), std::ssize(block)).gcount() > 0) digest.Add(AsBytes(block).first(input.gcount()));
-  if (!input.eof()) throw IoError(Format("Cannot read {0}.", file.string()));
-  return HexEncode(digest.Finish());
-}
+std::string Sha256Of(const Path& file) { return HexEncode(Digest::OfFile(Digest::Algorithm::Sha256, file)); }
 
-void RequireVersion(const std::string& version) {
-  const std::vector<std::string> pieces = Split(version, ".");
-  const auto isNumber = [](const std::string& piece) { return TryParse<uint16_t>(piece).has_value(); };
-  if (pieces.size() != 4 || !std::ranges::all_of(pieces, isNumber)) {
-    throw FormatError(Format("\"{0}\" is not a version such as 1.0.0.2.", version));
-  }
+Nimbex::VersionNumber RequireVersion(const std::string& version) {
+  if (auto number = Nimbex::ParseVersion(version)) return *number;
+  throw FormatError(Format("\"{0}\" is not a version such as 1.0.0.2.", version));
 }
 
 }  // namespace
 
-void WriteResourcePack(const Path& folder, const Path& pack) {
+void WriteResourcePack(const Path& folder, const std::string& version, const Secrets& secrets, const Path& pack) {
   const std::set<Path> files = FilesBelow(folder);
+  Nimbex::PackRecord record{.Version = RequireVersion(version)};
+  for (const Path& file : files) {
+    const std::string name = file.lexically_relative(folder).generic_string();
+    if (Nimbex::PackRecord::IsOwnFile(name)) throw IoError(Format("{0} has the name of the record.", file.string()));
+    record.Files[name] = {fs::file_size(file), Sha256Of(file)};
+  }
+  const std::string text = record.Dump();
+  const Bytes signedText = Signing::Sign(AsBytes(text), secrets.SigningKey());
+  const ByteView signature = ByteView(signedText).subspan(text.size());
+
   fs::create_directories(fs::absolute(pack).parent_path());
   std::unique_ptr<zip_t, decltype(&zip_discard)> archive(zip_open(pack.c_str(), ZIP_CREATE | ZIP_TRUNCATE, nullptr),
                                                          &zip_discard);
   if (!archive) throw IoError(Format("Cannot write {0}.", pack.string()));
 
-  const auto add = [&](const Path& file) { return AddFile(archive.get(), file, file.lexically_relative(folder)); };
-  if (!std::ranges::all_of(files, add) || zip_close(archive.get()) != 0) {
+  const auto add = [&](const Path& file) {
+    return AddEntry(archive.get(), zip_source_file(archive.get(), file.c_str(), 0, 0), file.lexically_relative(folder));
+  };
+  const auto addText = [&](std::string_view name, ByteView bytes) {
+    return AddEntry(archive.get(), zip_source_buffer(archive.get(), bytes.data(), bytes.size(), 0), Path(name));
+  };
+  const bool isAdded = addText(Nimbex::PackRecord::FileName, AsBytes(text)) &&
+                       addText(Nimbex::PackRecord::SignatureFileName, signature) && std::ranges::all_of(files, add);
+  if (!isAdded || zip_close(archive.get()) != 0) {
     throw IoError(Format("Cannot write {0}: {1}", pack.string(), zip_strerror(archive.get())));
   }
   std::ignore = archive.release();  // Closing has freed it.

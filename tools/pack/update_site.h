@@ -2,14 +2,16 @@
 
 #include <string>
 
-#include "engine/core/files.h"
+#include "pack/secrets.h"
 
 namespace Pack {
 
 using namespace Engine;
 
-/// Zips the files below `folder`. The same files always give the same bytes. Links are refused, as the client would.
-void WriteResourcePack(const Path& folder, const Path& pack);
+/// Zips the files below `folder` with their record, signed with the secrets' signing key, as `version` of the
+/// resources. The same files always give the same bytes. Links are refused, as the client would, and so are files
+/// named as the record.
+void WriteResourcePack(const Path& folder, const std::string& version, const Secrets& secrets, const Path& pack);
 
 /// A program package or a resource pack that is to be offered to clients.
 struct Release {

@@ -3,6 +3,7 @@
 #include <unordered_map>
 
 #include "engine/assets/content.h"
+#include "engine/core/event.h"
 #include "engine/core/global.h"
 #include "engine/core/text.h"
 #include "engine/core/waits.h"
@@ -19,6 +20,7 @@ struct Holdings {
   /// How often each asset has been loaded and not released.
   std::unordered_map<std::shared_ptr<const Managed>, int> Assets;
   std::vector<Instance> Instances;
+  Event<const LoadedScene&> SceneLoaded;
 };
 
 std::string RequireFile(const std::string& address) {
@@ -67,8 +69,12 @@ bool Catalogue::ReleaseInstance(const Ref<SceneObject>& instance) {
 
 Task<std::shared_ptr<LoadedScene>> Catalogue::LoadSceneAsync(std::string address) {
   co_await NextFrame();
-  co_return LoadScene(address);
+  std::shared_ptr<LoadedScene> scene = LoadScene(address);
+  SceneLoaded()(*scene);
+  co_return scene;
 }
+
+Event<const LoadedScene&>& Catalogue::SceneLoaded() { return Global<Holdings>::Get().SceneLoaded; }
 
 Task<> Catalogue::UnloadSceneAsync(std::shared_ptr<LoadedScene> scene) {
   co_await NextFrame();

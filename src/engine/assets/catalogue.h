@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/core/event.h"
 #include "engine/core/reflection.h"
 #include "engine/scene/world.h"
 
@@ -30,6 +31,8 @@ class Catalogue {
 
   /// Replaces the open scene. When the load fails, the open scene stays as it is.
   static Task<std::shared_ptr<LoadedScene>> LoadSceneAsync(std::string address);
+  /// Heard each time a `LoadSceneAsync` has opened its scene, before its caller resumes.
+  static Event<const LoadedScene&>& SceneLoaded();
   /// Fails with `InvalidOperationError` for a scene that is no longer open.
   static Task<> UnloadSceneAsync(std::shared_ptr<LoadedScene> scene);
   /// Opens a scene at once: the first one, before any frame has run.

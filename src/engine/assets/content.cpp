@@ -17,7 +17,7 @@ namespace {
 namespace fs = std::filesystem;
 
 struct Library {
-  /// Where the link to the installed resources led when the tables below were filled.
+  /// Empty while only the packed content is searched.
   Path Installed;
   std::optional<std::map<std::string, std::string, std::less<>>> Addresses;
   /// By file and by the class that read it; null for JSON.
@@ -27,16 +27,7 @@ struct Library {
   std::set<std::string> BeingRead;
 };
 
-Library& CurrentLibrary() {
-  Library& library = Global<Library>::Get();
-  std::error_code absent;
-  if (Path installed = fs::canonical(Paths::InstalledResources(), absent); installed != library.Installed) {
-    library.Installed = std::move(installed);
-    library.Addresses.reset();
-    library.Loaded.clear();
-  }
-  return library;
-}
+Library& CurrentLibrary() { return Global<Library>::Get(); }
 
 /// Gives whatever goes wrong the name of the file, and refuses a file that needs itself.
 template <class Work>
@@ -85,6 +76,14 @@ std::shared_ptr<Managed> LoadWhole(const std::string& file, const Type& wanted) 
 }
 
 }  // namespace
+
+void Content::UseInstalled(Path folder) {
+  Library& library = CurrentLibrary();
+  if (folder == library.Installed) return;
+  library.Installed = std::move(folder);
+  library.Addresses.reset();
+  library.Loaded.clear();
+}
 
 std::optional<Path> Content::TryLocate(std::string_view file) {
   for (const Path& folder : {CurrentLibrary().Installed, Paths::Content()}) {

@@ -17,6 +17,10 @@ class SceneObject;
 /// packed content. Everything here completes at once, and fails with a `ContentError` naming the file and the place.
 class Content {
  public:
+  /// The folder of the installed resources, which the caller has checked; empty, as at first, for the packed content
+  /// alone. What was loaded from the folder before is read again.
+  static void UseInstalled(Path folder);
+
   /// Nothing when the file is missing. A path that leads outside the content is an error.
   static std::optional<Path> TryLocate(std::string_view file);
   static Path Locate(std::string_view file);

@@ -2,6 +2,8 @@
 
 #include <openssl/evp.h>
 
+#include <fstream>
+
 #include "engine/core/errors.h"
 
 namespace Engine {
@@ -27,6 +29,15 @@ Bytes Digest::Finish() {
   Bytes digest(EVP_MD_CTX_get_size(_context.get()));
   Check(EVP_DigestFinal_ex(_context.get(), digest.data(), nullptr));
   return digest;
+}
+
+Bytes Digest::OfFile(Algorithm algorithm, const Path& file) {
+  Digest digest(algorithm);
+  std::ifstream input(file, std::ios::binary);
+  std::string block(256 << 10, '\0');
+  while (input.read(block.data(), std::ssize(block)).gcount() > 0) digest.Add(AsBytes(block).first(input.gcount()));
+  if (!input.eof()) throw IoError("Cannot read " + file.string() + ".");
+  return digest.Finish();
 }
 
 }  // namespace Engine

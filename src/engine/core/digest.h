@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "engine/core/bytes.h"
+#include "engine/core/files.h"
 
 struct evp_md_ctx_st;
 
@@ -20,6 +21,8 @@ class Digest {
   Bytes Finish();
 
   static Bytes Of(Algorithm algorithm, ByteView bytes) { return Digest(algorithm).Add(bytes).Finish(); }
+  /// Reads the file piece by piece, so that its size does not matter. Throws `IoError`.
+  static Bytes OfFile(Algorithm algorithm, const Path& file);
 
  private:
   std::unique_ptr<evp_md_ctx_st, void (*)(evp_md_ctx_st*)> _context;

@@ -54,7 +54,8 @@ class Paths {
   /// Packed files that are read as they are, not through the catalogue.
   static Path StreamingAssets() { return Content() / "streaming"; }
   static const Path& PersistentData();
-  /// A link to the installed resources, which an update switches in one step. They overlay the content.
+  /// A link to the resources that the update service has installed last, which it switches in one step. Nothing reads
+  /// them before they have been checked and moved away.
   static Path InstalledResources() { return PersistentData() / "resources" / "current"; }
   static const Path& NativeLibraries();
 };

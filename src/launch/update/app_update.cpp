@@ -1,5 +1,6 @@
 #include "launch/update/app_update.h"
 
+#include "engine/assets/content.h"
 #include "engine/core/console.h"
 #include "engine/device/build_settings.h"
 #include "engine/scene/application.h"
@@ -10,6 +11,7 @@
 #include "launch/update/ui_ferow_popup.h"
 #include "sdk/cloud/core/inimbex.h"
 #include "sdk/cloud/core/nimbex_core.h"
+#include "sdk/cloud/update/sets/resource_sets.h"
 
 namespace ObelModel {
 namespace {
@@ -26,6 +28,10 @@ bool IsAccessCode(const std::vector<int>& taps) {
 void AppUpdate::OnCreated() {
   const Define& define = Define::Get();
   if ((define.IsEditorMode || define.IsDevelopmentBuild) && InGameDebugObject) InGameDebugObject->SetActive(true);
+
+  // A start on trial that has not been confirmed by the time the launch begins again has failed.
+  if (Nimbex::ResourceSets::OfThisDevice().BeginLaunch()) Console::Warning("The resources on trial have failed.");
+  Content::UseInstalled({});
 
   Nimbex::NimbexCore::Instance().Initialize();
   Nimbex::INimbex::Instance().Initialize(

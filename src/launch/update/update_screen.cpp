@@ -1,5 +1,6 @@
 #include "launch/update/update_screen.h"
 
+#include "engine/assets/content.h"
 #include "engine/core/console.h"
 #include "engine/core/text.h"
 #include "engine/device/build_settings.h"
@@ -13,6 +14,7 @@
 #include "sdk/cloud/update/bridge/ferrow_function.h"
 #include "sdk/cloud/update/manager/ferrow_factory.h"
 #include "sdk/cloud/update/manager/ferrow_strings.h"
+#include "sdk/cloud/update/sets/resource_sets.h"
 
 namespace ObelModel {
 namespace {
@@ -27,11 +29,12 @@ float Megabytes(uint64_t size) { return static_cast<float>(size) / 1024 / 1024; 
 
 void UpdateScreen::ReadVersions() {
   mCurAppVersion = Require(AppVersion::LocalVersion()).ToString();
+  // Only the set in use has a version. A file that says otherwise is from before a failed trial, or was written by
+  // hand, and is set right.
+  mCurSourceVersion = Nimbex::ResourceSets::OfThisDevice().VersionInUse().value_or(mCurSourceVersion);
   if (!std::filesystem::exists(VersionFile())) return;
   Guarded([this] {
-    const std::string stored = Files::ReadText(VersionFile());
-    const auto isNumber = [](const std::string& piece) { return TryParse<int>(piece).has_value(); };
-    if (std::ranges::all_of(Split(stored, "."), isNumber)) mCurSourceVersion = stored;
+    if (Files::ReadText(VersionFile()) != mCurSourceVersion) RecordSourceVersion(mCurSourceVersion);
   });
 }
 
@@ -121,6 +124,8 @@ void UpdateScreen::OnNoticeServerCfgInfo(const std::string& config) { Console::I
 void UpdateScreen::OnActionMsgArrive(const std::string& msg) { Console::Info("OnActionMsgArrive: " + msg); }
 
 void UpdateScreen::StartGame() {
+  const std::optional<Nimbex::ResourceSets::Set> inUse = Nimbex::ResourceSets::OfThisDevice().InUse();
+  Content::UseInstalled(inUse ? inUse->Folder : Path());
   const Ref<SceneObject> globalObj = SceneObject::Find("Global");
   if (!globalObj->GetBehaviour<Init>()) globalObj->AddBehaviour<Init>();
 }

@@ -37,7 +37,7 @@ class UpdateScreen : public Behaviour, public Nimbex::FerrowCallBackInterface {
   void OnFrame() override;
   void OnDestroyed() override { EndRun(); }
 
-  /// Reads the version of the program, and that of the resources when one is recorded.
+  /// Reads the version of the program, and that of the set of resources in use, when there is one.
   void ReadVersions();
   void RecordSourceVersion(const std::string& version);
   void StartRun(Nimbex::UpdateInitType type, uint32_t channelId, bool needFirstExtract);
@@ -51,7 +51,8 @@ class UpdateScreen : public Behaviour, public Nimbex::FerrowCallBackInterface {
   /// 0 when the total is 0.
   static float Percent(uint64_t nowSize, uint64_t totalSize);
 
-  /// Adds `Init` to the object "Global", unless it is there.
+  /// Takes the checked set of resources into use and adds `Init` to the object "Global", unless it is there. Until
+  /// then, the update screens read the packed content alone, so that no pack can keep the next from being found.
   static void StartGame();
 
   std::string mCurAppVersion;

@@ -157,7 +157,7 @@ void OnDemandManager::Pack::Unpack(const FileIds& files, bool force, const Job& 
   for (const uint32_t id : files) {
     if (force || !IsReady(id)) {
       Draft draft(PathOf(id).native() + ".part");
-      archive.Extract(*Index.At(id).Entry, draft.Location(), job.Part(finished, total));
+      archive.Extract(*Index.At(id).Entry, draft.Location(), Index.FileAt(id).Size, job.Part(finished, total));
       draft.MoveTo(PathOf(id));
     }
     finished += Index.At(id).Size;

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "sdk/cloud/packs/pack_record.h"
 #include "standins/nimbex/update/failure.h"
 
 namespace StandIns::Update {
@@ -38,6 +39,18 @@ Archive::Entry ReadEntry(zip* archive, uint64_t index) {
   return {std::move(name), isFolder, facts.size, facts.comp_size};
 }
 
+/// What the record and its signature may take, in bytes.
+uint64_t OwnFileBound(std::string_view name) {
+  constexpr uint64_t LongestSignature = 1 << 10;
+  return name == Nimbex::PackRecord::FileName ? Nimbex::PackRecord::LongestText : LongestSignature;
+}
+
+/// Room that must stay free on the disk besides the files, in bytes: a tenth of them, and 32 MiB at least.
+uint64_t WithMargin(uint64_t total) {
+  constexpr uint64_t LeastMargin = 32 << 20;
+  return total > UINT64_MAX / 2 ? UINT64_MAX : total + std::max(total / 10, LeastMargin);
+}
+
 }  // namespace
 
 Archive::Archive(std::string_view address, const std::string& password)
@@ -63,10 +76,11 @@ void Archive::Read(size_t index, const std::function<bool(ByteView)>& sink) cons
   if (remaining != 0) throw Failure(Codes::BadArchive);
 }
 
-void Archive::Extract(size_t index, const Path& file, const Job& job) const {
+void Archive::Extract(size_t index, const Path& file, uint64_t bound, const Job& job) const {
   Descriptor output = Descriptor::Create(file);
   uint64_t written = 0;
   Read(index, [&](ByteView piece) {
+    if (piece.size() > bound - written) throw Failure(Codes::TooLarge);
     output.Write(piece);
     job.Report(written += piece.size(), _entries[index].Size);
     return true;
@@ -74,19 +88,43 @@ void Archive::Extract(size_t index, const Path& file, const Job& job) const {
   output.BeginFlush();
 }
 
+Nimbex::PackRecord Archive::ReadRecord() const {
+  const auto isRecord = [](const Entry& entry) { return entry.Name == Nimbex::PackRecord::FileName; };
+  const auto entry = std::ranges::find_if(_entries, isRecord);
+  if (entry == _entries.end()) throw Failure(Codes::BadArchive);
+  std::string text;
+  Read(entry - _entries.begin(), [&](ByteView piece) {
+    if (text.size() + piece.size() > Nimbex::PackRecord::LongestText) throw Failure(Codes::TooLarge);
+    text += Engine::AsText(piece);
+    return true;
+  });
+  try {
+    return Nimbex::PackRecord::Parse(text);
+  } catch (const Engine::FormatError&) {
+    throw Failure(Codes::BadArchive);
+  }
+}
+
 void Archive::ExtractAll(const Path& folder, const Job& job) const {
+  const Nimbex::PackRecord record = ReadRecord();
+  std::vector<uint64_t> bounds;
   uint64_t total = 0;
   for (const Entry& entry : _entries) {
-    if (__builtin_add_overflow(total, entry.Size, &total)) throw Failure(Codes::BadArchive);
+    const auto listed = record.Files.find(entry.Name);
+    if (!entry.IsFolder && listed == record.Files.end() && !Nimbex::PackRecord::IsOwnFile(entry.Name)) {
+      throw Failure(Codes::UnsafeEntry);
+    }
+    bounds.push_back(entry.IsFolder ? 0 : listed != record.Files.end() ? listed->second.Size : OwnFileBound(entry.Name));
+    if (__builtin_add_overflow(total, bounds.back(), &total)) throw Failure(Codes::TooLarge);
   }
   job.Report(0, total);
-  RequireSpace(folder, total);
+  RequireSpace(folder, WithMargin(total));
 
   uint64_t finished = 0;
   for (size_t i = 0; i < _entries.size(); ++i) {
     if (_entries[i].IsFolder) continue;
-    Extract(i, folder / _entries[i].Name, job.Part(finished, total));
-    finished += _entries[i].Size;
+    Extract(i, folder / _entries[i].Name, bounds[i], job.Part(finished, total));
+    finished += bounds[i];
   }
 }
 

@@ -9,6 +9,10 @@
 
 struct zip;
 
+namespace Nimbex {
+struct PackRecord;
+}
+
 namespace StandIns::Update {
 
 /// A zip file, for one thread at a time. One with a link, or with a name that leads out of the folder it is unpacked
@@ -32,10 +36,15 @@ class Archive {
   /// Hands an entry to `sink` piece by piece, for as long as that returns true. The entry's size and checksum are
   /// verified at its end.
   void Read(size_t index, const std::function<bool(ByteView)>& sink) const;
-  void Extract(size_t index, const Path& file, const Job& job) const;
+  /// Fails with `Codes::TooLarge` as soon as the entry has more than `bound` bytes, and removes nothing.
+  void Extract(size_t index, const Path& file, uint64_t bound, const Job& job) const;
+  /// Unpacks a resource pack, whose record bounds each of its files and the whole, while they are written. The disk
+  /// must have room for the whole, with a margin. An entry that the record does not name is refused.
   void ExtractAll(const Path& folder, const Job& job) const;
 
  private:
+  Nimbex::PackRecord ReadRecord() const;
+
   Path _file;
   std::unique_ptr<zip, void (*)(zip*)> _zip;
   std::vector<Entry> _entries;

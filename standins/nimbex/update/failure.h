@@ -24,6 +24,8 @@ constexpr uint32_t WrongSize = Of(UbrelMobile::second_module_ferrow_fullupdate_a
 constexpr uint32_t WrongDigest = Of(UbrelMobile::second_module_ferrow_fullupdate_action, 2);
 constexpr uint32_t BadArchive = Of(UbrelMobile::second_module_ferrow_fullupdate_action, 3);
 constexpr uint32_t UnsafeEntry = Of(UbrelMobile::second_module_ferrow_fullupdate_action, 4);
+/// A file of a pack is larger than its record says.
+constexpr uint32_t TooLarge = Of(UbrelMobile::second_module_ferrow_fullupdate_action, 5);
 
 }  // namespace Codes
 

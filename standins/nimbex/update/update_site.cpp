@@ -28,18 +28,6 @@ Offer ReadOffer(const Json& entry) {
 
 }  // namespace
 
-std::optional<VersionNumber> ParseVersion(std::string_view text) {
-  const std::vector<std::string> pieces = Engine::Split(text, ".");
-  VersionNumber version{};
-  if (pieces.size() != version.size()) return std::nullopt;
-  for (size_t i = 0; i < version.size(); ++i) {
-    const auto number = Engine::TryParse<uint16_t>(pieces[i]);
-    if (!number) return std::nullopt;
-    version[i] = *number;
-  }
-  return version;
-}
-
 std::optional<Offer> UpdateSite::FindOffer(std::string_view member, const std::stop_token& stop) const {
   std::string text;
   _fetcher.Fetch(UrlBelow(_url, "manifest.json"), {stop}, [&](ByteView piece) {

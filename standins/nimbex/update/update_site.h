@@ -3,14 +3,13 @@
 #include <array>
 #include <optional>
 
+#include "sdk/cloud/packs/pack_record.h"
 #include "standins/nimbex/update/fetcher.h"
 
 namespace StandIns::Update {
 
-using VersionNumber = std::array<uint16_t, 4>;
-
-/// Nothing for a text that is not four numbers between dots.
-std::optional<VersionNumber> ParseVersion(std::string_view text);
+using Nimbex::ParseVersion;
+using Nimbex::VersionNumber;
 
 /// A program package or a resource pack, as "manifest.json" lists it.
 struct Offer {

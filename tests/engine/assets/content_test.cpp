@@ -103,17 +103,24 @@ TEST_F(ContentTest, AnEntryChangesAndExtendsItsTemplate) {
   EXPECT_EQ(big->Caption, big->Next->Caption);
 }
 
-TEST_F(ContentTest, ResourcesInstalledDuringTheRunOverlayThePackedContent) {
+TEST_F(ContentTest, ResourcesTakenIntoUseDuringTheRunOverlayThePackedContentUntilLetGo) {
   EXPECT_EQ(Await(Catalogue::LoadAsync<TextAsset>("Caption"))->Text(), "packed");
 
-  const Path pack = Paths::InstalledResources().parent_path() / "1";
+  const Path pack = Paths::PersistentData() / "1";
   Files::Write(pack / "caption.txt", "updated");
   Files::Write(pack / "catalogue.json", R"({"New": "caption.txt"})");
   std::filesystem::create_directory_symlink(pack, Paths::InstalledResources());
+  EXPECT_EQ(Await(Catalogue::LoadAsync<TextAsset>("Caption"))->Text(), "packed");
+
+  Content::UseInstalled(pack);
   for (const char* address : {"Caption", "New"}) {
     EXPECT_EQ(Await(Catalogue::LoadAsync<TextAsset>(address))->Text(), "updated");
   }
   EXPECT_TRUE(Await(Catalogue::InstantiateAsync("Post")));
+
+  Content::UseInstalled({});
+  EXPECT_EQ(Await(Catalogue::LoadAsync<TextAsset>("Caption"))->Text(), "packed");
+  EXPECT_FALSE(Catalogue::Contains("New"));
 }
 
 }  // namespace

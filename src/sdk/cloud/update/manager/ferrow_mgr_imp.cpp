@@ -1,7 +1,10 @@
 #include "sdk/cloud/update/manager/ferrow_mgr_imp.h"
 
 #include "engine/core/text.h"
+#include "engine/core/console.h"
+#include "engine/device/device.h"
 #include "sdk/cloud/update/bridge/ascii.h"
+#include "sdk/cloud/update/sets/resource_sets.h"
 
 namespace Nimbex {
 namespace {
@@ -110,6 +113,8 @@ bool FerrowMgrImp::Continue() {
 }
 
 bool FerrowMgrImp::StopUpdateService() {
+  if (mSetCheck.valid()) mSetCheck.wait();
+  mSetCheck = {};
   if (mVersionMgr) {
     mShouldStop = true;
     mVersionMgr->MgrCancelUpdate();
@@ -124,7 +129,7 @@ bool FerrowMgrImp::StopUpdateService() {
 
 void FerrowMgrImp::DriveUpdateService() {
   speedCounter.SpeedCounter();
-  if (mWaitNewVersion || mWaitMessageBox) return;
+  if (mWaitNewVersion || mWaitMessageBox || !FinishSetCheck()) return;
   if (mVersionMgr && updateVariables->uErr == 0) PollRun();
   if (updateVariables->uErr != 0) ReportError();
 }
@@ -135,22 +140,60 @@ void FerrowMgrImp::PollRun() {
   mVersionMgr->MgrPoll();
 
   if (std::exchange(run->bGetVersion, false)) {
-    mWaitNewVersion = true;
+    // A set that failed its trial would only fail again, so the one in use stays the newest.
+    const bool hasFailed = mCurrentUpdateType == UpdateType_Source && run->mNewVersionStr &&
+                           ResourceSets::OfThisDevice().HasFailed(*run->mNewVersionStr);
+    if (hasFailed) {
+      mVersionMgr->MgrSetNextStage(false);
+      run->newVerInfo.isCurrentNewest = true;
+      run->mNewVersionStr.reset();
+    }
+    mWaitNewVersion = !hasFailed;
     Client().OnNoticeNewVersionInfo(run->newVerInfo);
+    if (hasFailed) return;
   }
 
   const bool hasSucceeded = std::exchange(run->bSuccess, false) && run->uErr == 0;
   const bool leadsToResources =
       mCurrentUpdateType == UpdateType_Program && mUpdateInitInfo.updateInitType == UpdateInitType_Normal;
   if (hasSucceeded && leadsToResources) return StartFollowUp(UpdateType_Source);
-  if (hasSucceeded) {
-    if (mCurrentUpdateType == UpdateType_Source && run->mNewVersionStr) {
-      Client().OnNoticeChangeSourceVersion(*run->mNewVersionStr);
-    }
-    Client().OnNoticeUpdateSuccess();
+  if (hasSucceeded && mCurrentUpdateType == UpdateType_Source && run->mNewVersionStr) {
+    return TakeInstalledSet(run->mNewVersionStr, [this, run](const std::string& version) {
+      Client().OnNoticeChangeSourceVersion(version);
+      Client().OnNoticeUpdateSuccess();
+      if (run == updateVariables) ReleaseRun();
+    });
   }
+  if (hasSucceeded) Client().OnNoticeUpdateSuccess();
   if (std::exchange(run->bNoticeInstall, false)) Client().OnNoticeInstallApk(run->ApkPath);
   if (hasSucceeded && run == updateVariables) ReleaseRun();
+}
+
+void FerrowMgrImp::TakeInstalledSet(std::optional<std::string> offered,
+                                    std::function<void(const std::string&)> onTaken) {
+  mOnSetTaken = std::move(onTaken);
+  mSetCheck = std::async(std::launch::async, [sets = ResourceSets::OfThisDevice(), offered = std::move(offered),
+                                              installed = Engine::Paths::InstalledResources()]() mutable {
+    try {
+      return SetCheck{.Version = sets.Adopt(installed, offered)};
+    } catch (const ResourceSets::Refusal& refusal) {
+      return SetCheck{.Error = refusal.Code, .Reason = refusal.what()};
+    }
+  });
+}
+
+bool FerrowMgrImp::FinishSetCheck() {
+  if (!mSetCheck.valid()) return true;
+  if (mSetCheck.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return false;
+  const SetCheck outcome = mSetCheck.get();
+  if (outcome.Error == 0) {
+    std::exchange(mOnSetTaken, nullptr)(outcome.Version);
+  } else {
+    Engine::Console::Error(Engine::Format("The resources are refused ({0}): {1}", outcome.Error, outcome.Reason));
+    ReleaseRun();
+    updateVariables->uErr = outcome.Error;
+  }
+  return !mSetCheck.valid();
 }
 
 void FerrowMgrImp::ReportError() {
@@ -243,8 +286,10 @@ uint8_t FerrowMgrImp::OnNoticeInstallApk(const std::string& path) {
 uint8_t FerrowMgrImp::OnActionMsg(const std::string& msg) {
   if (mShouldStop) return 1;
   if (msg == R"({"first_extract":"success"})") {
-    mNeedFirstExtract = false;
-    Client().OnNoticeFirstExtractSuccess();
+    TakeInstalledSet(std::nullopt, [this](const std::string&) {
+      mNeedFirstExtract = false;
+      Client().OnNoticeFirstExtractSuccess();
+    });
   } else if (Engine::Contains(msg, "predownload")) {
     Client().OnActionMsgArrive(msg);
   } else if (Engine::Contains(msg, "on_get_new_version")) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <future>
+
 #include "sdk/cloud/update/bridge/version_mgr.h"
 #include "sdk/cloud/update/manager/ferrow_configuration.h"
 #include "sdk/cloud/update/manager/ferrow_speed_counter.h"
@@ -8,7 +10,9 @@
 namespace Nimbex {
 
 /// The update manager. It owns one native version manager at a time, passes its progress on at once, and keeps its
-/// other results until the poll has returned, so that the client may answer them on the spot.
+/// other results until the poll has returned, so that the client may answer them on the spot. A set of resources
+/// that the native service has installed counts only once `ResourceSets` has checked and taken it, on a thread of
+/// its own; a set that it refuses ends the run with its error.
 class FerrowMgrImp final : public FerrowMgrInterface, public UbrelMobile::UbrelMobileVersionCallBackInterface {
  public:
   void SetCallBack(std::shared_ptr<FerrowCallBackInterface> callback) { mCallBack = std::move(callback); }
@@ -63,6 +67,10 @@ class FerrowMgrImp final : public FerrowMgrInterface, public UbrelMobile::UbrelM
   void ReleaseRun();
 
   void PollRun();
+  /// Checks and takes the set that the native service has just installed, then runs `onTaken` with its version.
+  void TakeInstalledSet(std::optional<std::string> offered, std::function<void(const std::string&)> onTaken);
+  /// False while the check of a set runs.
+  bool FinishSetCheck();
   void ReportError();
   /// Without a `detail`, the client gets the stage's text.
   void ReportProgress(VERSIONSTAGE stage, uint64_t totalSize, uint64_t nowSize, std::optional<int32_t> detail);
@@ -85,6 +93,14 @@ class FerrowMgrImp final : public FerrowMgrInterface, public UbrelMobile::UbrelM
   bool mWaitNewVersion = false;
   /// From a stop until the next start, native callbacks are ignored.
   bool mShouldStop = false;
+  struct SetCheck {
+    std::string Version;
+    /// 0 when the set has been taken.
+    uint32_t Error = 0;
+    std::string Reason;
+  };
+  std::future<SetCheck> mSetCheck;
+  std::function<void(const std::string&)> mOnSetTaken;
 
   UbrelMobile::UbrelMobileErrorCodeCheck mErrorCheck;
   FerrowSpeedCounter speedCounter;
