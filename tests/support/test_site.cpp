@@ -3,6 +3,10 @@
 #include <sys/stat.h>
 #include <zip.h>
 
+#include "engine/core/digest.h"
+#include "engine/script/signing.h"
+#include "sdk/cloud/update/sets/resource_sets.h"
+
 namespace Engine {
 
 namespace fs = std::filesystem;
@@ -28,7 +32,30 @@ FileSet ReadFiles(const Path& folder) {
   return files;
 }
 
-TestSite::TestSite() { Files::Write(Folder() / "manifest.json", "{}"); }
+FileSet Signed(const std::string& version, FileSet files, const Pack::Secrets& secrets) {
+  Nimbex::PackRecord record{.Version = Nimbex::ParseVersion(version).value()};
+  for (const auto& [name, text] : files) {
+    record.Files[name] = {text.size(), HexEncode(Digest::Of(Digest::Algorithm::Sha256, AsBytes(text)))};
+  }
+  const std::string recordText = record.Dump();
+  const Bytes signedText = Signing::Sign(AsBytes(recordText), secrets.SigningKey());
+  files[std::string(Nimbex::PackRecord::FileName)] = recordText;
+  files[std::string(Nimbex::PackRecord::SignatureFileName)] = AsText(ByteView(signedText).subspan(recordText.size()));
+  return files;
+}
+
+FileSet ResourcesInUse() {
+  const std::optional<Nimbex::ResourceSets::Set> inUse = Nimbex::ResourceSets::OfThisDevice().InUse();
+  FileSet files = inUse ? ReadFiles(inUse->Folder) : FileSet();
+  std::erase_if(files, [](const auto& file) { return Nimbex::PackRecord::IsOwnFile(file.first); });
+  return files;
+}
+
+TestSite::TestSite() : _secrets((Pack::Secrets::Generate(_private.Location() / "secrets"), _private.Location() / "secrets")) {
+  Files::Write(Folder() / "manifest.json", "{}");
+}
+
+std::string TestSite::PublicKey() const { return Base64Encode(Signing::PublicKeyOf(_secrets.SigningKey())); }
 
 std::string TestSite::HttpUrl() {
   if (!_server) _server.emplace(std::bind_front(&TestSite::Answer, this));
@@ -43,6 +70,10 @@ std::vector<std::string> TestSite::Requests() const {
 
 void TestSite::OfferResources(const std::string& version, const FileSet& files, bool isForced,
                               const std::string& link) {
+  OfferPack(version, Signed(version, files, _secrets), isForced, link);
+}
+
+void TestSite::OfferPack(const std::string& version, const FileSet& files, bool isForced, const std::string& link) {
   WriteZip(Folder() / "upload", files, link);
   Pack::Publish({Pack::Release::Kind::Resources, Folder() / "upload", version, isForced}, Folder());
 }

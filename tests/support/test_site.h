@@ -16,11 +16,20 @@ using FileSet = std::map<std::string, std::string>;
 void WriteZip(const Path& zip, const FileSet& files, const std::string& link = {}, const std::string& password = {});
 /// All files below a folder; none when it is missing.
 FileSet ReadFiles(const Path& folder);
+/// The files with their record as `version`, signed with `secrets`.
+FileSet Signed(const std::string& version, FileSet files, const Pack::Secrets& secrets);
+/// The files of the set that the client has taken into use, without its record; none without one.
+FileSet ResourcesInUse();
 
-/// An update site in a temporary folder, at first with nothing on offer. Link `obel_test_site`.
+/// An update site in a temporary folder, at first with nothing on offer, and the publisher's secrets elsewhere.
+/// Link `obel_test_site`.
 class TestSite {
  public:
   TestSite();
+
+  const Pack::Secrets& Secrets() const { return _secrets; }
+  /// The setting that lets the client check what this site signs.
+  std::string PublicKey() const;
 
   const Path& Folder() const { return _folder.Location(); }
   std::string FileUrl() const { return "file://" + Folder().string(); }
@@ -29,8 +38,11 @@ class TestSite {
   /// The paths that the server has been asked for.
   std::vector<std::string> Requests() const;
 
+  /// Signs the files as `version` and offers them.
   void OfferResources(const std::string& version, const FileSet& files, bool isForced = true,
                       const std::string& link = {});
+  /// Offers the files of a pack as they are.
+  void OfferPack(const std::string& version, const FileSet& files, bool isForced = true, const std::string& link = {});
   void OfferProgram(const std::string& version, std::string_view package, bool isForced = true, bool isAudit = false);
   /// Changes one member of the manifest's "resources".
   void Misstate(std::string_view key, Json value);
@@ -41,6 +53,8 @@ class TestSite {
   LoopbackServer::Reply Answer(const LoopbackServer::Request& request);
 
   TemporaryFolder _folder;
+  TemporaryFolder _private;
+  Pack::Secrets _secrets;
   std::mutex _mutex;
   std::string _tamperedEnding;
   std::function<void(LoopbackServer::Reply&)> _tamper;

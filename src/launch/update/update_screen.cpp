@@ -124,7 +124,7 @@ void UpdateScreen::OnNoticeServerCfgInfo(const std::string& config) { Console::I
 void UpdateScreen::OnActionMsgArrive(const std::string& msg) { Console::Info("OnActionMsgArrive: " + msg); }
 
 void UpdateScreen::StartGame() {
-  const std::optional<Nimbex::ResourceSets::Set> inUse = Nimbex::ResourceSets::OfThisDevice().InUse();
+  const std::optional<Nimbex::ResourceSets::Set> inUse = Nimbex::ResourceSets::OfThisDevice().StartGame();
   Content::UseInstalled(inUse ? inUse->Folder : Path());
   const Ref<SceneObject> globalObj = SceneObject::Find("Global");
   if (!globalObj->GetBehaviour<Init>()) globalObj->AddBehaviour<Init>();

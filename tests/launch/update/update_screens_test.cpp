@@ -10,6 +10,7 @@
 #include "launch/update/source_update.h"
 #include "pack/content_builder.h"
 #include "standins/java/java_standins.h"
+#include "sdk/cloud/update/sets/resource_sets.h"
 #include "support/test_site.h"
 
 namespace ObelModel {
@@ -17,9 +18,14 @@ namespace {
 
 using enum VERSIONSTAGE;
 
+/// Its first screen is the scene "Login", which passes a set of resources on trial.
 constexpr std::string_view Script = R"(
 local Init = class("ObelHotfix.Init")
-function Init.Start() print("running {0}") end)";
+function Init.Start()
+  print("running {0}")
+  Game.Scene:AddComponent(SceneLoadComponent)
+  SceneLoadComponent.Instance:LoadSceneAsync(SceneName.Login)
+end)";
 
 const FileSet FirstFiles = {{"first.txt", "1"}};
 const FileSet NewFiles = {{"new.txt", "2"}};
@@ -29,14 +35,14 @@ class UpdateScreensThreadsTest : public LaunchTest {
  protected:
   UpdateScreensThreadsTest() {
     CopySampleContent();
-    WriteZip(Paths::StreamingAssets() / "first_source.png", FirstFiles);
-    Pack::Secrets::Generate(work.Location() / "secrets");
+    WriteContent("login.json", R"({"objects": []})", "Login");
+    WriteZip(Paths::StreamingAssets() / "first_source.png", Signed("1.0.0.1", FirstFiles, Secrets()));
     for (const auto& [key, value] : Secrets().ClientSettings()) setup.Settings.Set(key, value);
     setup.Settings.Set("pre_release_code", "2031");
     PackScript("packed", setup.ContentFolder);
   }
 
-  Pack::Secrets Secrets() const { return Pack::Secrets(work.Location() / "secrets"); }
+  const Pack::Secrets& Secrets() const { return site.Secrets(); }
 
   void PackScript(const std::string& name, const Path& content) {
     Files::Write(work.Location() / "script/init.lua", Format(Script, name));
@@ -46,7 +52,10 @@ class UpdateScreensThreadsTest : public LaunchTest {
   void Launch() { Launch(site.HttpUrl()); }
   void Launch(const std::string& url) {
     setup.Settings.Set("update_url", url).Set("pre_release_update_url", url + "pre-release");
+    sceneLoads = {};
     Restart();
+    hasLoadedScreen = false;
+    sceneLoads = Catalogue::SceneLoaded().Subscribe([this](const LoadedScene&) { hasLoadedScreen = true; });
     StandIns::RegisterJavaClasses();
     Catalogue::LoadScene("Launch");
   }
@@ -58,7 +67,7 @@ class UpdateScreensThreadsTest : public LaunchTest {
   }
 
   /// Waits for the script's entry and returns the name of its build.
-  std::string AwaitGame() {
+  std::string AwaitEntry() {
     std::string name;
     StepUntil([&] {
       for (const std::string& line : TakeInfos()) {
@@ -69,32 +78,51 @@ class UpdateScreensThreadsTest : public LaunchTest {
     return name;
   }
 
+  /// Waits for the script's entry and its first screen, which confirms a set on trial.
+  std::string AwaitGame() {
+    const std::string name = AwaitEntry();
+    if (!name.empty()) AwaitFirstScreen();
+    return name;
+  }
+  void AwaitFirstScreen() {
+    StepUntil([&] { return hasLoadedScreen; });
+  }
+
   static bool IsDialogShown() { return Find("UIFerowPopup")->IsActiveSelf(); }
   static std::string Text(std::string_view label) { return Find<Label>(label)->Text(); }
-  FileSet Installed() const { return ReadFiles(setup.DataFolder / "resources/current"); }
+  /// Of the set in use, once the launch has begun.
+  static FileSet Installed() { return ResourcesInUse(); }
   Path VersionFile() const { return setup.DataFolder / "SourceVersionFile.txt"; }
 
   DeviceSetup& setup = Sandbox::Setup;
   TemporaryFolder work;
   TestSite site;
+  bool hasLoadedScreen = false;
+  Subscription sceneLoads;
 };
 
-TEST_F(UpdateScreensThreadsTest, UnpacksTheFirstResourcesOnlyOverAnOlderOrDamagedVersion) {
+TEST_F(UpdateScreensThreadsTest, UnpacksTheFirstResourcesOnlyWithoutANewerSetWhateverTheVersionFileSays) {
   Launch();
-  EXPECT_EQ(AwaitGame(), "packed");
+  EXPECT_EQ(AwaitEntry(), "packed");
   EXPECT_EQ(Installed(), FirstFiles);
   EXPECT_EQ(Files::ReadText(VersionFile()), "1.0.0.1");
   EXPECT_EQ(Text("Tip"), "跟着阿柚一起来学习吧！");
   EXPECT_FALSE(Find("Bar")->IsActiveSelf());
+  AwaitFirstScreen();
+  const Path set = Nimbex::ResourceSets::OfThisDevice().InUse().value().Folder;
 
-  for (const auto& [stored, unpacks] :
-       {std::pair("1.0.0.1", false), {"1.0.0.0", true}, {"9.x.0.0", true}, {"", true}, {"0.0.1", false}}) {
-    std::filesystem::remove(Paths::InstalledResources());
+  for (const char* stored : {"1.0.0.1", "1.0.0.0", "9.x.0.0", "", "0.0.1", "2.0.0.0"}) {
     Files::Write(VersionFile(), stored);
     Launch();
     EXPECT_EQ(AwaitGame(), "packed");
-    EXPECT_EQ(Installed() == FirstFiles, unpacks) << stored;
+    EXPECT_EQ(Nimbex::ResourceSets::OfThisDevice().InUse().value().Folder, set) << stored;
+    EXPECT_EQ(Files::ReadText(VersionFile()), "1.0.0.1") << stored;
   }
+
+  std::filesystem::remove_all(setup.DataFolder / "sets");
+  Launch();
+  EXPECT_EQ(AwaitGame(), "packed");
+  EXPECT_EQ(Installed(), FirstFiles);
 }
 
 TEST_F(UpdateScreensThreadsTest, RunsTheNewScriptOfAForcedUpdateAndDoesNotFetchItAgain) {
@@ -162,7 +190,7 @@ TEST_F(UpdateScreensThreadsTest, ShowsTheErrorDialogForEachStartThatFails) {
 
 TEST_F(UpdateScreensThreadsTest, ShowsTheBarWhileDownloadingAndTipsWhileUnpacking) {
   Launch();
-  AwaitGame();
+  AwaitEntry();
   const auto screen = Find<SourceUpdate>("Launch");
   screen->OnUpdateProgressInfo(VS_SourceDownload, "", 1 << 20, 3 << 20, true);
   EXPECT_EQ(Text("Notice"), "正在下载资源，资源包大小3.0M，下载速度0KB/s");

@@ -2,6 +2,7 @@
 
 #include <csignal>
 
+#include "engine/device/build_settings.h"
 #include "sdk/cloud/update/manager/ferrow_factory.h"
 #include "support/test_site.h"
 #include "update_test.h"
@@ -21,7 +22,8 @@ class FerrowMgrThreadsTest : public UpdateTest {
     provider->Temp = provider->Save = folder;
     manager.SetCallBack(client);
     manager.SetDateMgr(provider);
-    WriteZip(Paths::StreamingAssets() / "first_source.png", OldFiles);
+    BuildSettings::Set("script_public_key", site.PublicKey());
+    WriteZip(Paths::StreamingAssets() / "first_source.png", Signed("1.0.0.1", OldFiles, site.Secrets()));
   }
 
   bool Start(UpdateInitType type, bool needFirstExtract = false, StringInitType language = StringInitType::English) {
@@ -48,7 +50,7 @@ class FerrowMgrThreadsTest : public UpdateTest {
     }
   }
 
-  FileSet Installed() const { return ReadFiles(folder / "resources/current"); }
+  static FileSet Installed() { return ResourcesInUse(); }
 
   Path folder = Paths::PersistentData() / "数据 \"1\"";
   TestSite site;

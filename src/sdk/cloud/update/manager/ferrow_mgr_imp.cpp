@@ -2,7 +2,6 @@
 
 #include "engine/core/text.h"
 #include "engine/core/console.h"
-#include "engine/device/device.h"
 #include "sdk/cloud/update/bridge/ascii.h"
 #include "sdk/cloud/update/sets/resource_sets.h"
 
@@ -11,6 +10,9 @@ namespace {
 
 using namespace UbrelMobile;
 using Engine::Require;
+
+/// Where below its folder for resources the native service leaves the set that it has installed last.
+constexpr std::string_view InstalledSet = "resources/current";
 
 /// For a start that failed without a native error.
 constexpr uint32_t CannotStart =
@@ -138,6 +140,8 @@ void FerrowMgrImp::PollRun() {
   // From inside a notice the client may stop this run or start another.
   const std::shared_ptr<UpdateVariables> run = updateVariables;
   mVersionMgr->MgrPoll();
+  // What the run has said after a set was installed waits until that set has been taken.
+  if (mSetCheck.valid()) return;
 
   if (std::exchange(run->bGetVersion, false)) {
     // A set that failed its trial would only fail again, so the one in use stays the newest.
@@ -173,7 +177,7 @@ void FerrowMgrImp::TakeInstalledSet(std::optional<std::string> offered,
                                     std::function<void(const std::string&)> onTaken) {
   mOnSetTaken = std::move(onTaken);
   mSetCheck = std::async(std::launch::async, [sets = ResourceSets::OfThisDevice(), offered = std::move(offered),
-                                              installed = Engine::Paths::InstalledResources()]() mutable {
+                                              installed = Engine::Path(Require(mDateMgr).GetUpdateSourceSavePath()) / InstalledSet]() mutable {
     try {
       return SetCheck{.Version = sets.Adopt(installed, offered)};
     } catch (const ResourceSets::Refusal& refusal) {
@@ -288,7 +292,8 @@ uint8_t FerrowMgrImp::OnActionMsg(const std::string& msg) {
   if (msg == R"({"first_extract":"success"})") {
     TakeInstalledSet(std::nullopt, [this](const std::string&) {
       mNeedFirstExtract = false;
-      Client().OnNoticeFirstExtractSuccess();
+      // As from native code, an error of the client's is only logged.
+      Engine::Guarded([this] { Client().OnNoticeFirstExtractSuccess(); });
     });
   } else if (Engine::Contains(msg, "predownload")) {
     Client().OnActionMsgArrive(msg);

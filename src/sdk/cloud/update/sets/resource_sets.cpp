@@ -70,7 +70,8 @@ ResourceSets::ResourceSets(Path root, Bytes publicKey) : _root(std::move(root)),
     const auto read = [&](std::string_view slot, std::optional<Entry>& entry) {
       const Json* found = state.Find(slot);
       if (!found || found->IsNull()) return;
-      entry = Entry{(*found)["folder"].AsText(), (*found)["version"].AsText(), (*found)["record"].AsText()};
+      entry = Entry{(*found)["folder"].AsText(), (*found)["version"].AsText(), (*found)["record"].AsText(),
+                    (*found)["started"].AsBool()};
       if (!Files::Inside(_root, entry->Folder)) entry.reset();
     };
     read("good", _good);
@@ -124,7 +125,7 @@ bool ResourceSets::BeginLaunch() {
     const auto holds = [&](const std::optional<Entry>& slot) { return slot && slot->Folder == name; };
     if (name != StateName && !holds(_good) && !holds(_trial)) fs::remove_all(item.path(), absent);
   }
-  if (!_trial) return false;
+  if (!_trial || !_trial->IsStarted) return false;
   _failed.push_back(_trial->Version);
   Forget(_trial);
   Save();
@@ -139,6 +140,15 @@ std::optional<ResourceSets::Set> ResourceSets::InUse() {
     Save();
   }
   return std::nullopt;
+}
+
+std::optional<ResourceSets::Set> ResourceSets::StartGame() {
+  std::optional<Set> inUse = InUse();
+  if (_trial && !_trial->IsStarted) {
+    _trial->IsStarted = true;
+    Save();
+  }
+  return inUse;
 }
 
 std::optional<std::string> ResourceSets::VersionInUse() const {
@@ -211,8 +221,9 @@ void ResourceSets::Forget(std::optional<Entry>& slot) {
 
 void ResourceSets::Save() const {
   const auto entry = [](const std::optional<Entry>& slot) {
-    return slot ? Json(Json::Object{{"folder", slot->Folder}, {"version", slot->Version}, {"record", slot->Record}})
-                : Json();
+    if (!slot) return Json();
+    return Json(Json::Object{
+        {"folder", slot->Folder}, {"version", slot->Version}, {"record", slot->Record}, {"started", slot->IsStarted}});
   };
   Json::Array failed(_failed.begin(), _failed.end());
   fs::create_directories(_root);

@@ -13,8 +13,9 @@ namespace Nimbex {
 /// The resource sets that the client has checked, each in a folder of its own below "sets" in the data folder, and
 /// which of them is in use. A set is taken from where the updater installed it only once the signature over its
 /// record, its version and every file's size and digest have been checked; the updater's own copy is never used.
-/// A set that is taken is on trial until `ConfirmTrial`. A trial that `BeginLaunch` finds unconfirmed has failed: the
-/// last good set is in use again, or none, and the failed version is never taken again.
+/// A set that is taken is on trial from the start of the game on it until `ConfirmTrial`. A trial that `BeginLaunch`
+/// finds started and unconfirmed has failed: the last good set is in use again, or none, and the failed version is
+/// never taken again.
 ///
 /// The record of what has been checked is "sets/state.json", which a pack cannot write, so a later start needs only
 /// to check the record's signature and the sizes. It is replaced in one step, so a process that dies at any point
@@ -44,10 +45,13 @@ class ResourceSets {
   /// any trial before it. `offered` is the version that the update site offered, when there was an offer; the record
   /// must give the same, and a version newer than the one in use. Returns the version. Throws `Refusal`.
   std::string Adopt(const Engine::Path& installed, const std::optional<std::string>& offered);
-  /// Where the launch begins: a trial that has not been confirmed by now has failed. Returns whether one had.
+  /// Where the launch begins: a trial that was started and has not been confirmed by now has failed. Returns whether
+  /// one had.
   bool BeginLaunch();
   /// The set on trial, or else the last good one, after the cheap checks. A set that fails them is let go.
   std::optional<Set> InUse();
+  /// `InUse`, for a start of the game, which begins the trial.
+  std::optional<Set> StartGame();
   /// The version of the set in use, without checking it.
   std::optional<std::string> VersionInUse() const;
   /// The set on trial becomes the last good one. Nothing happens without a trial.
@@ -63,6 +67,8 @@ class ResourceSets {
     std::string Version;
     /// The SHA-256 of the record's text, in hex.
     std::string Record;
+    /// Whether the game has been started on a set on trial.
+    bool IsStarted = false;
   };
 
   /// Checks the signature. Throws `Refusal`.
