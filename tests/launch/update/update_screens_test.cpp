@@ -136,6 +136,92 @@ TEST_F(UpdateScreensThreadsTest, RunsTheNewScriptOfAForcedUpdateAndDoesNotFetchI
   EXPECT_EQ(std::ranges::count(site.Requests(), "/resources-1.0.0.2.zip"), 1);
 }
 
+TEST_F(UpdateScreensThreadsTest, RefusesABadPackWithTheDialogAndNothingInstalledThenTakesTheNextProperOne) {
+  PackScript("updated", work.Location() / "update");
+  const FileSet update = ReadFiles(work.Location() / "update");
+  Pack::Secrets::Generate(work.Location() / "other");
+  const auto changed = [](FileSet files, const std::string& name, std::string text) {
+    files[name] = std::move(text);
+    return files;
+  };
+  std::string spoiled = update.at("script/Hotfix.dll");
+  spoiled.back() ^= 1;
+  const FileSet bomb = Signed("1.0.0.2", {{"big.bin", "small"}}, Secrets());
+  std::string largeRecord = bomb.at("pack.json");
+  largeRecord = Replace(largeRecord, R"("size":5)", R"("size":1125899906842624)");
+
+  const std::string unknown = "更新错误|未知错误，检查网络，检查磁盘空间后重启更新\n是否重试？";
+  const std::tuple<const char*, const char*, FileSet, std::string> cases[] = {
+      {"changed by hand after signing", "1.0.0.2",
+       changed(Signed("1.0.0.2", update, Secrets()), "script/Hotfix.dll", spoiled), unknown},
+      {"signed with another key", "1.0.0.2", Signed("1.0.0.2", update, Pack::Secrets(work.Location() / "other")),
+       unknown},
+      {"with a file that the record does not name", "1.0.0.2",
+       changed(Signed("1.0.0.2", update, Secrets()), "resources/extra.json", "{}"), unknown},
+      {"a replayed older set", "1.0.0.2", Signed("1.0.0.1", update, Secrets()), unknown},
+      {"a forged version", "65535.65535.65535.65535", Signed("1.0.0.2", update, Secrets()), unknown},
+      {"a bomb", "1.0.0.2", changed(bomb, "big.bin", std::string(64 << 20, 'z')), unknown},
+      {"a bomb that owns up", "1.0.0.2", changed(bomb, "pack.json", largeRecord),
+       "更新错误|磁盘空间不足，请清理空间后重试\n是否重试？"},
+  };
+  for (const auto& [name, version, files, dialog] : cases) {
+    SCOPED_TRACE(name);
+    std::filesystem::remove_all(setup.DataFolder);
+    site.OfferPack(version, files);
+    Launch();
+    EXPECT_EQ(AwaitDialog(), dialog);
+    EXPECT_EQ(Installed(), FirstFiles);
+    EXPECT_EQ(Files::ReadText(VersionFile()), "1.0.0.1");
+    uintmax_t kept = 0;
+    for (const auto& item : std::filesystem::recursive_directory_iterator(setup.DataFolder)) {
+      if (item.is_regular_file()) kept += item.file_size();
+    }
+    EXPECT_LT(kept, 1u << 20);
+
+    site.OfferResources("1.0.0.3", update);
+    Player.Tap("Confirm");
+    EXPECT_EQ(AwaitGame(), "updated");
+    EXPECT_EQ(Files::ReadText(VersionFile()), "1.0.0.3");
+    TakeErrors();
+  }
+}
+
+TEST_F(UpdateScreensThreadsTest, GoesBackAfterAFailedStartOnTrialAndTakesOnlyANewerPackThen) {
+  PackScript("updated", work.Location() / "update");
+  const FileSet update = ReadFiles(work.Location() / "update");
+  for (const char* file : {"catalogue.json", "login.json"}) {
+    SCOPED_TRACE(file);
+    std::filesystem::remove_all(setup.DataFolder);
+    FileSet broken = update;
+    broken[file] = "{broken";
+    site.OfferResources("1.0.0.2", broken);
+    Launch();
+    StepUntil([&] { return !TakeErrors().empty(); });
+    Step(5);
+    EXPECT_FALSE(hasLoadedScreen);
+    EXPECT_TRUE(Nimbex::ResourceSets::OfThisDevice().IsOnTrial());
+    TakeInfos();
+
+    const auto downloads = [&] { return std::ranges::count(site.Requests(), "/resources-1.0.0.2.zip"); };
+    const auto before = downloads();
+    for (int start = 0; start < 2; ++start) {
+      Launch();
+      EXPECT_EQ(AwaitGame(), "packed");
+      EXPECT_EQ(Installed(), FirstFiles);
+      EXPECT_EQ(Files::ReadText(VersionFile()), "1.0.0.1");
+    }
+    EXPECT_EQ(downloads(), before);
+    TakeWarnings();
+
+    site.OfferResources("1.0.0.3", update);
+    Launch();
+    EXPECT_EQ(AwaitGame(), "updated");
+    Launch();
+    EXPECT_EQ(AwaitGame(), "updated");
+    EXPECT_EQ(Files::ReadText(VersionFile()), "1.0.0.3");
+  }
+}
+
 TEST_F(UpdateScreensThreadsTest, LetsThePlayerDeclineAndLaterAcceptOptionalUpdates) {
   site.OfferProgram("1.1.0.0", std::string(3000000, 'p'), false, true);
   site.OfferResources("1.0.0.2", NewFiles, false);
