@@ -5,7 +5,6 @@
 
 #include "engine/core/digest.h"
 #include "engine/script/signing.h"
-#include "sdk/cloud/update/sets/resource_sets.h"
 
 namespace Engine {
 
@@ -44,8 +43,8 @@ FileSet Signed(const std::string& version, FileSet files, const Pack::Secrets& s
   return files;
 }
 
-FileSet ResourcesInUse() {
-  const std::optional<Nimbex::ResourceSets::Set> inUse = Nimbex::ResourceSets::OfThisDevice().InUse();
+FileSet ResourcesInUse(Nimbex::ResourceSets sets) {
+  const std::optional<Nimbex::ResourceSets::Set> inUse = sets.InUse();
   FileSet files = inUse ? ReadFiles(inUse->Folder) : FileSet();
   std::erase_if(files, [](const auto& file) { return Nimbex::PackRecord::IsOwnFile(file.first); });
   return files;

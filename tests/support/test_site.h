@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "pack/update_site.h"
+#include "sdk/cloud/update/sets/resource_sets.h"
 #include "support/loopback_server.h"
 #include "support/sandbox.h"
 
@@ -19,7 +20,7 @@ FileSet ReadFiles(const Path& folder);
 /// The files with their record as `version`, signed with `secrets`.
 FileSet Signed(const std::string& version, FileSet files, const Pack::Secrets& secrets);
 /// The files of the set that the client has taken into use, without its record; none without one.
-FileSet ResourcesInUse();
+FileSet ResourcesInUse(Nimbex::ResourceSets sets = Nimbex::ResourceSets::OfThisDevice());
 
 /// An update site in a temporary folder, at first with nothing on offer, and the publisher's secrets elsewhere.
 /// Link `obel_test_site`.

@@ -333,52 +333,77 @@ TEST_F(UpdateScreensThreadsTest, SkipsBothUpdatesInTheEditorAndKeepsTheLastingOb
   EXPECT_TRUE(SceneObject::Find("[Music]") && SceneObject::Find("/Global/UIRoot/TopRoot"));
 }
 
-TEST_F(UpdateScreensThreadsTest, StartsWithTheOldResourcesOrTheNewWheneverItIsKilled) {
+TEST_F(UpdateScreensThreadsTest, ComesBackOnAWholeGoodSetWheneverAnUpdateOrAStartOnTrialIsKilled) {
   using Time = std::chrono::steady_clock;
   FileSet oldFiles, newFiles;
   for (int i = 0; i < 20; ++i) {
     oldFiles[Format("{0}/{1}", i % 3, i)] = "old";
     newFiles[Format("{0}/{1}", i % 3, i + 5)] = std::string(200000, 'n');
   }
-  const auto launchAndWait = [&] {
+  /// The set that the next start runs on, and its version.
+  const auto nextStart = [&] {
     Launch(site.FileUrl());
     EXPECT_EQ(AwaitGame(), "packed");
+    std::pair outcome(Installed(), Files::ReadText(VersionFile()));
     Shutdown();
+    return outcome;
   };
   site.OfferResources("1.0.0.2", oldFiles);
-  launchAndWait();
+  nextStart();
   site.OfferResources("1.0.0.3", newFiles);
   const Path saved = work.Location() / "data";
   const auto options = std::filesystem::copy_options::recursive | std::filesystem::copy_options::copy_symlinks;
   std::filesystem::copy(setup.DataFolder, saved, options);
 
-  // Each client lives a little longer after the update has begun than the one before, until one has finished.
+  const std::pair oldSet(oldFiles, std::string("1.0.0.2"));
+  const std::pair newSet(newFiles, std::string("1.0.0.3"));
   const Path download = setup.DataFolder / "resources/download.zip";
-  const auto isUpdated = [&] { return Files::ReadText(VersionFile()) == "1.0.0.3"; };
-  bool hasFinished = false;
-  for (Seconds life = 100us; !hasFinished && !HasFailure(); life *= 1.3) {
-    ASSERT_LT(life, 1min);
+  const auto onDisk = [&] { return ResourcesInUse({setup.DataFolder / "sets", Base64Decode(site.PublicKey())}); };
+  /// Kills a client that starts from the saved data when `live` returns, and says on which set it was left and on
+  /// which the next one runs.
+  const auto killedAfter = [&](const std::function<void()>& live) {
     std::filesystem::remove_all(setup.DataFolder);
     std::filesystem::copy(saved, setup.DataFolder, options);
     const pid_t client = fork();
-    ASSERT_GE(client, 0);
     if (client == 0) {
       Guarded([&] {
         Launch(site.FileUrl());
-        StepUntil([&] { return std::filesystem::exists(download) || isUpdated(); });
-        StepUntil([end = Time::now() + life] { return Time::now() > end; });
+        live();
       });
       raise(SIGKILL);
     }
     waitpid(client, nullptr, 0);
-
-    hasFinished = isUpdated();
-    const FileSet found = Installed();
-    EXPECT_TRUE(found == newFiles || (found == oldFiles && !hasFinished)) << "killed after " << life.count() << " s";
-    launchAndWait();
-    EXPECT_TRUE(Installed() == newFiles && isUpdated());
+    const FileSet left = onDisk();
+    EXPECT_TRUE(left == oldFiles || left == newFiles);
+    const auto next = nextStart();
+    EXPECT_TRUE(next == oldSet || next == newSet);
     EXPECT_FALSE(std::filesystem::exists(download));
+    return std::pair(left, next);
+  };
+
+  // Each client of the update lives a little longer after it has begun than the one before, until one has taken the
+  // new set. The next start runs on the new set.
+  for (Seconds life = 100us; !HasFailure(); life *= 1.3) {
+    ASSERT_LT(life, 1min);
+    const auto [left, next] = killedAfter([&] {
+      StepUntil([&] { return std::filesystem::exists(download) || Init::IsRunning(); });
+      StepUntil([end = Time::now() + life] { return Time::now() > end; });
+    });
+    if (left == newFiles) break;
+    EXPECT_EQ(next, newSet) << "killed after " << life.count() << " s";
   }
+
+  // A start on trial that is killed before its first screen has loaded counts as failed: the next goes back.
+  std::vector<std::pair<FileSet, std::string>> outcomes;
+  for (int frames = 0; outcomes.empty() || outcomes.back() != newSet; ++frames) {
+    ASSERT_LT(frames, 100);
+    outcomes.push_back(killedAfter([&] {
+      StepUntil([] { return Init::IsRunning(); });
+      Step(frames);
+    }).second);
+  }
+  EXPECT_GT(outcomes.size(), 1u);
+  EXPECT_EQ(outcomes.front(), oldSet);
 }
 
 }  // namespace
