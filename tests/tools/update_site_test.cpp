@@ -9,18 +9,28 @@ namespace fs = std::filesystem;
 
 class UpdateSiteTest : public EngineTest {
  protected:
+  UpdateSiteTest() { Secrets::Generate(folder / "secrets"); }
+
+  void Pack(const std::string& version, const std::string& name) {
+    WriteResourcePack(folder / "from", version, Secrets(folder / "secrets"), folder / name);
+  }
+
   Path folder = Paths::PersistentData();
 };
 
-TEST_F(UpdateSiteTest, PacksTheSameFilesToTheSameBytesAndRefusesLinks) {
+TEST_F(UpdateSiteTest, PacksTheSameFilesToTheSameBytesAndRefusesLinksRecordNamesAndBadVersions) {
   Files::Write(folder / "from/art/fish.svg", "fish");
-  WriteResourcePack(folder / "from", folder / "first.zip");
+  Pack("1.0.0.2", "first.zip");
   fs::last_write_time(folder / "from/art/fish.svg", fs::file_time_type::clock::now() - 48h);
-  WriteResourcePack(folder / "from", folder / "second.zip");
+  Pack("1.0.0.2", "second.zip");
   EXPECT_EQ(Files::ReadBytes(folder / "first.zip"), Files::ReadBytes(folder / "second.zip"));
+  EXPECT_THAT([&] { Pack("1.0.0.65536", "third.zip"); }, ThrowsWith<FormatError>("1.0.0.65536"));
 
+  Files::Write(folder / "from/pack.json", "{}");
+  EXPECT_THAT([&] { Pack("1.0.0.2", "third.zip"); }, ThrowsWith<IoError>("the name of the record"));
+  fs::remove(folder / "from/pack.json");
   fs::create_symlink("art/fish.svg", folder / "from/link");
-  EXPECT_THAT([&] { WriteResourcePack(folder / "from", folder / "third.zip"); }, ThrowsWith<IoError>("link"));
+  EXPECT_THAT([&] { Pack("1.0.0.2", "third.zip"); }, ThrowsWith<IoError>("link"));
 }
 
 TEST_F(UpdateSiteTest, ListsAReleaseBesideThatOfTheOtherKindAndRefusesABadVersion) {
