@@ -6,6 +6,8 @@
 #include <thread>
 
 #include "engine/core/text.h"
+#include "engine/device/build_settings.h"
+#include "engine/script/signing.h"
 #include "launch/update/ferrow_update_interface_imp.h"
 #include "pack/update_site.h"
 #include "sdk/cloud/update/manager/ferrow_factory.h"
@@ -19,7 +21,7 @@ namespace {
 using namespace Engine;
 using Time = std::chrono::steady_clock;
 
-/// A loopback site with a forced pack of 256 MiB which, like pictures and sound, does not compress.
+/// A loopback site with a forced, signed pack of 256 MiB which, like pictures and sound, does not compress.
 class LargeSite {
  public:
   static const LargeSite& Get() {
@@ -28,6 +30,8 @@ class LargeSite {
   }
 
   std::string Url() const { return _server.Url(); }
+  /// The setting with which a client checks the pack.
+  std::string PublicKey() const { return Base64Encode(Signing::PublicKeyOf(_secrets.SigningKey())); }
 
  private:
   LargeSite() {
@@ -38,12 +42,19 @@ class LargeSite {
       std::ranges::generate(noise, std::ref(random));
       Files::Append(work.Location() / "files" / std::to_string(i), {reinterpret_cast<char*>(noise.data()), 1 << 20});
     }
-    Pack::WriteResourcePack(work.Location() / "files", work.Location() / "pack");
+    Pack::WriteResourcePack(work.Location() / "files", "1.0.0.2", _secrets, work.Location() / "pack");
     Pack::Publish({.File = work.Location() / "pack", .Version = "1.0.0.2", .IsForced = true}, _folder.Location());
     sync();
   }
 
+  static Path MadeSecrets(const Path& file) {
+    Pack::Secrets::Generate(file);
+    return file;
+  }
+
   TemporaryFolder _folder;
+  TemporaryFolder _private;
+  Pack::Secrets _secrets{MadeSecrets(_private.Location() / "secrets")};
   LoopbackServer _server{[this](const LoopbackServer::Request& request) {
     return LoopbackServer::Reply{.File = _folder.Location() / request.Target.substr(1)};
   }};
@@ -75,11 +86,16 @@ void Client(benchmark::State& state) {
   const std::string url = LargeSite::Get().Url();
   const Sandbox sandbox;
   StandIns::RegisterJavaClasses();
+  BuildSettings::Set("script_public_key", LargeSite::Get().PublicKey());
   const double before = ResidentMib();
   double peak = before;
   std::chrono::duration<double, std::milli> longestPoll{};
 
   for (auto _ : state) {
+    // Each run takes the same version anew, with every check.
+    state.PauseTiming();
+    std::filesystem::remove_all(Paths::PersistentData() / "sets");
+    state.ResumeTiming();
     const auto client = std::make_shared<EagerClient>();
     const auto manager =
         FerrowFactory().CreateFerrowMgr(client, std::make_shared<ObelModel::FerrowUpdateInterfaceImp>());
@@ -100,10 +116,11 @@ void Client(benchmark::State& state) {
   state.counters["longest_poll_ms"] = longestPoll.count();
 }
 
+/// The client digests while it downloads, so the tools do the same.
 void PlainTools(benchmark::State& state) {
   const TemporaryFolder folder;
   const std::string command = Format(
-      "cd '{0}' && curl -sf -o pack.zip {1}resources-1.0.0.2.zip && openssl dgst -sha256 pack.zip >digest && "
+      "cd '{0}' && curl -sf {1}resources-1.0.0.2.zip | tee pack.zip | openssl dgst -sha256 >digest && "
       "unzip -qo pack.zip -d files",
       folder.Location().string(), LargeSite::Get().Url());
   for (auto _ : state) {

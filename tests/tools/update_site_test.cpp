@@ -26,9 +26,9 @@ TEST_F(UpdateSiteTest, PacksTheSameFilesToTheSameBytesAndRefusesLinksRecordNames
   EXPECT_EQ(Files::ReadBytes(folder / "first.zip"), Files::ReadBytes(folder / "second.zip"));
   EXPECT_THAT([&] { Pack("1.0.0.65536", "third.zip"); }, ThrowsWith<FormatError>("1.0.0.65536"));
 
-  Files::Write(folder / "from/pack.json", "{}");
+  Files::Write(folder / "from/pack.list", "{}");
   EXPECT_THAT([&] { Pack("1.0.0.2", "third.zip"); }, ThrowsWith<IoError>("the name of the record"));
-  fs::remove(folder / "from/pack.json");
+  fs::remove(folder / "from/pack.list");
   fs::create_symlink("art/fish.svg", folder / "from/link");
   EXPECT_THAT([&] { Pack("1.0.0.2", "third.zip"); }, ThrowsWith<IoError>("link"));
 }

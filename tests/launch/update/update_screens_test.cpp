@@ -147,8 +147,7 @@ TEST_F(UpdateScreensThreadsTest, RefusesABadPackWithTheDialogAndNothingInstalled
   std::string spoiled = update.at("script/Hotfix.dll");
   spoiled.back() ^= 1;
   const FileSet bomb = Signed("1.0.0.2", {{"big.bin", "small"}}, Secrets());
-  std::string largeRecord = bomb.at("pack.json");
-  largeRecord = Replace(largeRecord, R"("size":5)", R"("size":1125899906842624)");
+  const std::string largeRecord = Replace(bomb.at("pack.list"), " 5 big.bin", " 1125899906842624 big.bin");
 
   const std::string unknown = "更新错误|未知错误，检查网络，检查磁盘空间后重启更新\n是否重试？";
   const std::tuple<const char*, const char*, FileSet, std::string> cases[] = {
@@ -161,7 +160,7 @@ TEST_F(UpdateScreensThreadsTest, RefusesABadPackWithTheDialogAndNothingInstalled
       {"a replayed older set", "1.0.0.2", Signed("1.0.0.1", update, Secrets()), unknown},
       {"a forged version", "65535.65535.65535.65535", Signed("1.0.0.2", update, Secrets()), unknown},
       {"a bomb", "1.0.0.2", changed(bomb, "big.bin", std::string(64 << 20, 'z')), unknown},
-      {"a bomb that owns up", "1.0.0.2", changed(bomb, "pack.json", largeRecord),
+      {"a bomb that owns up", "1.0.0.2", changed(bomb, "pack.list", largeRecord),
        "更新错误|磁盘空间不足，请清理空间后重试\n是否重试？"},
   };
   for (const auto& [name, version, files, dialog] : cases) {

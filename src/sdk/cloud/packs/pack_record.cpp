@@ -1,28 +1,36 @@
 #include "sdk/cloud/packs/pack_record.h"
 
 #include "engine/core/files.h"
-#include "engine/core/json.h"
 #include "engine/core/text.h"
 
 namespace Nimbex {
 
 using Engine::FormatError;
-using Engine::Json;
 
 PackRecord PackRecord::Parse(std::string_view text) {
   if (text.size() > LongestText) throw FormatError("The record of the pack is too long.");
-  const Json document = Json::Parse(text);
-  PackRecord record{.Kind = document["kind"].AsText()};
-  const std::optional<VersionNumber> version = ParseVersion(document["version"].AsText());
-  if (!version) throw FormatError(Engine::Format("\"{0}\" is not a version.", document["version"].AsText()));
-  record.Version = *version;
+  if (!text.ends_with('\n')) throw FormatError("The record of the pack is cut short.");
+  std::vector<std::string_view> lines;
+  for (size_t start = 0, end; start < text.size(); start = end + 1) {
+    end = text.find('\n', start);
+    lines.push_back(text.substr(start, end - start));
+  }
 
-  for (const auto& [name, facts] : document["files"].AsObject()) {
-    if (IsOwnFile(name) || name.ends_with('/') || !Engine::Files::Inside({}, name)) {
-      throw FormatError(Engine::Format("The record of the pack names \"{0}\".", name));
+  const size_t gap = lines[0].find(' ');
+  const std::optional<VersionNumber> version = ParseVersion(lines[0].substr(gap + 1));
+  if (gap == std::string_view::npos || !version) throw FormatError("The record of the pack has no version.");
+  PackRecord record{.Kind = std::string(lines[0].substr(0, gap)), .Version = *version};
+
+  constexpr size_t DigestLength = 64;
+  for (const std::string_view line : std::span(lines).subspan(1)) {
+    const size_t sizeEnd = line.find(' ', DigestLength + 1);
+    const std::optional<uint64_t> size =
+        sizeEnd == line.npos ? std::nullopt : Engine::TryParse<uint64_t>(line.substr(DigestLength + 1, sizeEnd - DigestLength - 1));
+    const std::string_view name = size ? line.substr(sizeEnd + 1) : std::string_view();
+    if (!size || line[DigestLength] != ' ' || IsOwnFile(name) || name.ends_with('/') || !Engine::Files::Inside({}, name)) {
+      throw FormatError(Engine::Format("The record of the pack has a bad line: \"{0}\".", line));
     }
-    File file{facts["size"].AsUnsigned(), Engine::ToLower(facts["sha256"].AsText())};
-    if (!record.Files.emplace(name, std::move(file)).second) {
+    if (!record.Files.emplace(name, File{*size, Engine::ToLower(line.substr(0, DigestLength))}).second) {
       throw FormatError(Engine::Format("The record of the pack names \"{0}\" twice.", name));
     }
   }
@@ -31,9 +39,12 @@ PackRecord PackRecord::Parse(std::string_view text) {
 }
 
 std::string PackRecord::Dump() const {
-  Json::Object files;
-  for (const auto& [name, file] : Files) files.push_back({name, Json::Object{{"size", file.Size}, {"sha256", file.Sha256}}});
-  return Json(Json::Object{{"kind", Kind}, {"version", VersionText(Version)}, {"files", std::move(files)}}).Dump();
+  std::string text = Engine::Format("{0} {1}\n", Kind, VersionText(Version));
+  for (const auto& [name, file] : Files) {
+    if (name.find('\n') != name.npos) throw FormatError(Engine::Format("\"{0}\" cannot be recorded.", name));
+    text += Engine::Format("{0} {1} {2}\n", file.Sha256, file.Size, name);
+  }
+  return text;
 }
 
 uint64_t PackRecord::TotalSize() const {

@@ -12,10 +12,14 @@ namespace Nimbex {
 using VersionNumber = std::array<uint16_t, 4>;
 
 /// The list that the publisher signs for a resource pack: its kind, its version, and the size and SHA-256 of every
-/// other file in it. A pack carries the record as "pack.json" and the Ed25519 signature over its bytes as "pack.sig".
+/// other file in it. A pack carries the record as "pack.list" and the Ed25519 signature over its bytes as "pack.sig".
 /// Reading a record proves nothing; the updater uses it only to bound what it unpacks, and the client checks it.
+///
+/// The record is text, one line for the kind and the version and one for each file: its digest, its size in bytes
+/// and its path. Every start reads it, and lines read in a fraction of the time that a JSON document of 3,000
+/// members takes.
 struct PackRecord {
-  static constexpr std::string_view FileName = "pack.json";
+  static constexpr std::string_view FileName = "pack.list";
   static constexpr std::string_view SignatureFileName = "pack.sig";
   static constexpr std::string_view ResourcesKind = "resources";
   /// A record that is longer is refused unread, in bytes.
@@ -32,6 +36,7 @@ struct PackRecord {
   /// Throws `FormatError` for a text that is no record, and for one that names a file outside its folder, or the
   /// record itself.
   static PackRecord Parse(std::string_view text);
+  /// Throws `FormatError` for a name with a line break.
   std::string Dump() const;
 
   /// Whether `name` is the record or its signature, which the record does not list.

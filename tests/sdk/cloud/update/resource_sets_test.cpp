@@ -60,7 +60,7 @@ TEST_F(ResourceSetsTest, TakesOnlyASetThatItsSignedRecordDescribesWholeAndAsOffe
       {"no signature", Without(good, "pack.sig"), "1.0.0.3", "pack.sig"},
       {"another key", Signed("1.0.0.3", Files, Pack::Secrets(Paths::PersistentData() / "other")), "1.0.0.3",
        "signature"},
-      {"a record that was changed", With(good, "pack.json", Replace(good.at("pack.json"), "1.0.0.3", "1.0.0.9")),
+      {"a record that was changed", With(good, "pack.list", Replace(good.at("pack.list"), "1.0.0.3", "1.0.0.9")),
        "1.0.0.9", "signature"},
       {"another version than offered", good, "1.0.0.4", "not the offered resources 1.0.0.4"},
       {"the version in use", Signed("1.0.0.2", Files, Secrets()), "1.0.0.2", "not to be taken"},
@@ -124,8 +124,8 @@ TEST_F(ResourceSetsTest, AStartChecksTheRecordAndTheSizesButReadsNoOtherFile) {
   EXPECT_FALSE(damage([](const Path& set) { Engine::Files::Write(set / "art/sea.png", "short"); }));
   EXPECT_FALSE(damage([](const Path& set) { fs::remove(set / "catalogue.json"); }));
   EXPECT_FALSE(damage([](const Path& set) { Engine::Files::Write(set / "extra.json", "{}"); }));
-  EXPECT_FALSE(damage([](const Path& set) { Engine::Files::Append(set / "pack.json", " "); }));
-  EXPECT_FALSE(damage([](const Path& set) { fs::copy_file(set / "catalogue.json", set / "pack.json", fs::copy_options::overwrite_existing); }));
+  EXPECT_FALSE(damage([](const Path& set) { Engine::Files::Append(set / "pack.list", " "); }));
+  EXPECT_FALSE(damage([](const Path& set) { fs::copy_file(set / "catalogue.json", set / "pack.list", fs::copy_options::overwrite_existing); }));
 }
 
 }  // namespace

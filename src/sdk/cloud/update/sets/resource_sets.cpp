@@ -183,9 +183,10 @@ PackRecord ResourceSets::ReadRecord(const Path& folder, std::string& digest) con
 
 void ResourceSets::RequireFiles(const Path& folder, const PackRecord& record, bool byContent) {
   size_t found = 0;
+  const size_t prefix = (folder / "").native().size();
   for (const fs::directory_entry& item : fs::recursive_directory_iterator(folder)) {
     if (item.is_directory() && !item.is_symlink()) continue;
-    const std::string name = item.path().lexically_relative(folder).generic_string();
+    const std::string_view name = std::string_view(item.path().native()).substr(prefix);
     if (PackRecord::IsOwnFile(name)) continue;
     const auto listed = record.Files.find(name);
     if (listed == record.Files.end() || !item.is_regular_file() || item.is_symlink()) {
