@@ -54,9 +54,6 @@ class Paths {
   /// Packed files that are read as they are, not through the catalogue.
   static Path StreamingAssets() { return Content() / "streaming"; }
   static const Path& PersistentData();
-  /// A link to the resources that the update service has installed last, which it switches in one step. Nothing reads
-  /// them before they have been checked and moved away.
-  static Path InstalledResources() { return PersistentData() / "resources" / "current"; }
   static const Path& NativeLibraries();
 };
 

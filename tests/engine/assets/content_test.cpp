@@ -109,7 +109,6 @@ TEST_F(ContentTest, ResourcesTakenIntoUseDuringTheRunOverlayThePackedContentUnti
   const Path pack = Paths::PersistentData() / "1";
   Files::Write(pack / "caption.txt", "updated");
   Files::Write(pack / "catalogue.json", R"({"New": "caption.txt"})");
-  std::filesystem::create_directory_symlink(pack, Paths::InstalledResources());
   EXPECT_EQ(Await(Catalogue::LoadAsync<TextAsset>("Caption"))->Text(), "packed");
 
   Content::UseInstalled(pack);
