@@ -50,7 +50,8 @@ FileSet ResourcesInUse(Nimbex::ResourceSets sets) {
   return files;
 }
 
-TestSite::TestSite() : _secrets((Pack::Secrets::Generate(_private.Location() / "secrets"), _private.Location() / "secrets")) {
+TestSite::TestSite()
+    : _secrets((Pack::Secrets::Generate(_private.Location() / "secrets"), _private.Location() / "secrets")) {
   Files::Write(Folder() / "manifest.json", "{}");
 }
 

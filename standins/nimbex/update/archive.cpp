@@ -114,7 +114,9 @@ void Archive::ExtractAll(const Path& folder, const Job& job) const {
     if (!entry.IsFolder && listed == record.Files.end() && !Nimbex::PackRecord::IsOwnFile(entry.Name)) {
       throw Failure(Codes::UnsafeEntry);
     }
-    bounds.push_back(entry.IsFolder ? 0 : listed != record.Files.end() ? listed->second.Size : OwnFileBound(entry.Name));
+    bounds.push_back(entry.IsFolder                 ? 0
+                     : listed != record.Files.end() ? listed->second.Size
+                                                    : OwnFileBound(entry.Name));
     if (__builtin_add_overflow(total, bounds.back(), &total)) throw Failure(Codes::TooLarge);
   }
   job.Report(0, total);

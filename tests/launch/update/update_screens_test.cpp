@@ -9,8 +9,8 @@
 #include "launch/update/app_update.h"
 #include "launch/update/source_update.h"
 #include "pack/content_builder.h"
-#include "standins/java/java_standins.h"
 #include "sdk/cloud/update/sets/resource_sets.h"
+#include "standins/java/java_standins.h"
 #include "support/test_site.h"
 
 namespace ObelModel {
@@ -397,9 +397,9 @@ TEST_F(UpdateScreensThreadsTest, ComesBackOnAWholeGoodSetWheneverAnUpdateOrAStar
   for (int frames = 0; outcomes.empty() || outcomes.back() != newSet; ++frames) {
     ASSERT_LT(frames, 100);
     outcomes.push_back(killedAfter([&] {
-      StepUntil([] { return Init::IsRunning(); });
-      Step(frames);
-    }).second);
+                         StepUntil([] { return Init::IsRunning(); });
+                         Step(frames);
+                       }).second);
   }
   EXPECT_GT(outcomes.size(), 1u);
   EXPECT_EQ(outcomes.front(), oldSet);

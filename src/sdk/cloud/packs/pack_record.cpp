@@ -25,9 +25,11 @@ PackRecord PackRecord::Parse(std::string_view text) {
   for (const std::string_view line : std::span(lines).subspan(1)) {
     const size_t sizeEnd = line.find(' ', DigestLength + 1);
     const std::optional<uint64_t> size =
-        sizeEnd == line.npos ? std::nullopt : Engine::TryParse<uint64_t>(line.substr(DigestLength + 1, sizeEnd - DigestLength - 1));
+        sizeEnd == line.npos ? std::nullopt
+                             : Engine::TryParse<uint64_t>(line.substr(DigestLength + 1, sizeEnd - DigestLength - 1));
     const std::string_view name = size ? line.substr(sizeEnd + 1) : std::string_view();
-    if (!size || line[DigestLength] != ' ' || IsOwnFile(name) || name.ends_with('/') || !Engine::Files::Inside({}, name)) {
+    if (!size || line[DigestLength] != ' ' || IsOwnFile(name) || name.ends_with('/') ||
+        !Engine::Files::Inside({}, name)) {
       throw FormatError(Engine::Format("The record of the pack has a bad line: \"{0}\".", line));
     }
     if (!record.Files.emplace(name, File{*size, Engine::ToLower(line.substr(0, DigestLength))}).second) {

@@ -125,7 +125,9 @@ TEST_F(ResourceSetsTest, AStartChecksTheRecordAndTheSizesButReadsNoOtherFile) {
   EXPECT_FALSE(damage([](const Path& set) { fs::remove(set / "catalogue.json"); }));
   EXPECT_FALSE(damage([](const Path& set) { Engine::Files::Write(set / "extra.json", "{}"); }));
   EXPECT_FALSE(damage([](const Path& set) { Engine::Files::Append(set / "pack.list", " "); }));
-  EXPECT_FALSE(damage([](const Path& set) { fs::copy_file(set / "catalogue.json", set / "pack.list", fs::copy_options::overwrite_existing); }));
+  EXPECT_FALSE(damage([](const Path& set) {
+    fs::copy_file(set / "catalogue.json", set / "pack.list", fs::copy_options::overwrite_existing);
+  }));
 }
 
 }  // namespace

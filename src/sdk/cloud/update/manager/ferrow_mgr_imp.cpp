@@ -1,7 +1,7 @@
 #include "sdk/cloud/update/manager/ferrow_mgr_imp.h"
 
-#include "engine/core/text.h"
 #include "engine/core/console.h"
+#include "engine/core/text.h"
 #include "sdk/cloud/update/bridge/ascii.h"
 #include "sdk/cloud/update/sets/resource_sets.h"
 
@@ -177,7 +177,8 @@ void FerrowMgrImp::TakeInstalledSet(std::optional<std::string> offered,
                                     std::function<void(const std::string&)> onTaken) {
   mOnSetTaken = std::move(onTaken);
   mSetCheck = std::async(std::launch::async, [sets = ResourceSets::OfThisDevice(), offered = std::move(offered),
-                                              installed = Engine::Path(Require(mDateMgr).GetUpdateSourceSavePath()) / InstalledSet]() mutable {
+                                              installed = Engine::Path(Require(mDateMgr).GetUpdateSourceSavePath()) /
+                                                          InstalledSet]() mutable {
     try {
       return SetCheck{.Version = sets.Adopt(installed, offered)};
     } catch (const ResourceSets::Refusal& refusal) {

@@ -94,8 +94,8 @@ std::string ResourceSets::Adopt(const Path& installed, const std::optional<std::
     const PackRecord record = ReadRecord(source, digest);
     const std::string version = VersionText(record.Version);
     if (record.Kind != PackRecord::ResourcesKind || (offered && *offered != version)) {
-      throw Refusal(WrongVersion, Format("The pack holds {0} {1}, not the offered resources {2}.", record.Kind,
-                                         version, offered.value_or("")));
+      throw Refusal(WrongVersion, Format("The pack holds {0} {1}, not the offered resources {2}.", record.Kind, version,
+                                         offered.value_or("")));
     }
     const VersionNumber inUse = ParseVersion(VersionInUse().value_or("")).value_or(VersionNumber());
     if (record.Version <= inUse || HasFailed(version)) {
