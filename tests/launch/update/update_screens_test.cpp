@@ -185,6 +185,23 @@ TEST_F(UpdateScreensThreadsTest, RefusesABadPackWithTheDialogAndNothingInstalled
   }
 }
 
+TEST_F(UpdateScreensThreadsTest, APackCannotReplaceTheFirstSceneSoTheNextPackIsStillFound) {
+  PackScript("updated", work.Location() / "update");
+  FileSet update = ReadFiles(work.Location() / "update");
+  update["scenes/launch.json"] = R"({"objects": []})";
+  update["resources/Android_FirstSourceVersion.json"] = R"({"type": "Version", "Major": 9})";
+  site.OfferResources("1.0.0.2", update);
+  Launch();
+  EXPECT_EQ(AwaitGame(), "updated");
+
+  PackScript("third", work.Location() / "third");
+  site.OfferResources("1.0.0.3", ReadFiles(work.Location() / "third"));
+  Launch();
+  EXPECT_TRUE(Find<AppUpdate>("Launch"));
+  EXPECT_EQ(AwaitGame(), "third");
+  EXPECT_EQ(std::ranges::count(site.Requests(), "/manifest.json"), 4);
+}
+
 TEST_F(UpdateScreensThreadsTest, GoesBackAfterAFailedStartOnTrialAndTakesOnlyANewerPackThen) {
   PackScript("updated", work.Location() / "update");
   const FileSet update = ReadFiles(work.Location() / "update");
