@@ -30,15 +30,6 @@ void AddToRootScene() {
   (Require(Game::Scene()).AddComponent<Services>(), ...);
 }
 
-/// The set of resources on trial has passed once the entry has returned and the first screen after it has loaded.
-void ConfirmResourcesOnNextScene() {
-  const auto once = std::make_shared<Subscription>();
-  *once = Catalogue::SceneLoaded().Subscribe([once](const LoadedScene&) {
-    Guarded([] { Nimbex::ResourceSets::OfThisDevice().ConfirmTrial(); });
-    once->Reset();
-  });
-}
-
 }  // namespace
 
 bool Init::IsRunning() { return LaunchState::Get().IsRunning; }
@@ -68,6 +59,13 @@ Task<> Init::StartAsync() {
   } catch (const std::exception& error) {
     Log::Error(error);
   }
+}
+
+void Init::ConfirmResourcesOnNextScene() {
+  _nextScene = Catalogue::SceneLoaded().Subscribe([this](const LoadedScene&) {
+    Guarded([] { Nimbex::ResourceSets::OfThisDevice().ConfirmTrial(); });
+    _nextScene.Reset();
+  });
 }
 
 void Init::OnFrame() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/event.h"
 #include "engine/core/task.h"
 #include "engine/scene/behaviour.h"
 #include "framework/model.h"
@@ -25,6 +26,11 @@ class Init final : public Behaviour {
 
   /// Never fails: an error is logged and ends the start-up, leaving up what has been reached.
   Task<> StartAsync();
+  /// The set of resources on trial has passed once the entry has returned and the first screen after it has loaded.
+  void ConfirmResourcesOnNextScene();
+
+  /// Set from the entry's return until the next scene has loaded.
+  Subscription _nextScene;
 };
 
 }  // namespace ObelModel
