@@ -8,13 +8,6 @@ namespace {
 
 class DragAnswersTest : public StageTest {
  protected:
-  /// A sprite with a collider on the x axis; `behaviours` lacks the closing brace of its last one.
-  static std::string Piece(const std::string& name, int x, const std::string& behaviours) {
-    return Format(R"({{"name": "{0}", "position": [{1}, 0], "behaviours": [{{"type": "BoxCollider"}},
-      {{"type": "SpriteRenderer", "Sprite": "tile.svg", "SortingOrder": 3}}, {2}}}]}})",
-                  name, x, behaviours);
-  }
-
   /// "Fish" at the origin, with its place at (4, 0).
   void OpenPlacement(const std::string& behaviour) {
     OpenStage(R"({"name": "Home", "position": [4, 0]}, {"name": "Cave", "position": [-4, 0]},
