@@ -45,12 +45,14 @@ TEST_F(DragAnswersTest, ItemsFillTheFirstFreeSlotInReachUntilTheGroupIsComplete)
 
 TEST_F(DragAnswersTest, ASpriteGoesBackUntilItIsDroppedOnItsPlace) {
   OpenPlacement(R"({"type": "DragToBehavior")");
-  DragBy("Fish", {2.9f, 0});
-  EXPECT_EQ(PlaceOf("Fish"), Vector2());
+  for (const float way : {2.9f, 3.0f}) {
+    DragBy("Fish", {way, 0});
+    EXPECT_EQ(PlaceOf("Fish"), Vector2()) << "A drop exactly at the threshold is not close enough.";
+  }
   DragBy("Fish", {3.1f, 0});
   DragBy("Fish", {-3, 0});
   EXPECT_EQ(PlaceOf("Fish"), Vector2(4, 0));
-  EXPECT_THAT(TakeNotes(), ElementsAre("lost", "won"));
+  EXPECT_THAT(TakeNotes(), ElementsAre("lost", "lost", "won"));
 }
 
 TEST_F(DragAnswersTest, AWrongPlaceHoldsTheSpriteAWhileAndSendsItHomeEvenIfItIsPickedUp) {
