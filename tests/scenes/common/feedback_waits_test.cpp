@@ -12,7 +12,8 @@ namespace {
 
 class FeedbackWaitsTest;
 
-/// A wait of 800 milliseconds, real or of game time, that the scene `objects` starts with `start`.
+/// A wait of 800 milliseconds, real or of game time, in a scene of its own: `Start` begins it, and `HasEnded` tells by
+/// what the behaviour has done since.
 struct FeedbackWait {
   const char* Name;
   bool IsRealTime;
@@ -23,13 +24,13 @@ struct FeedbackWait {
 
 class FeedbackWaitsTest : public StageTest {
  protected:
-  /// The medal is shown as the app's settings say.
+  /// The medal is shown or hidden as the app's settings say.
   FeedbackWaitsTest() {
     CopySampleContent();
     AddFrameworkTypes(Assembly::Model());
   }
 
-  static std::string SelectionOn(const char* isRightAnswer) {
+  static std::string Selection(const char* isRightAnswer) {
     return Format(R"({{"name": "Hud", "layer": "UI", "behaviours": [{{"type": "Canvas"}}], "children": [
     {{"name": "Question", "rect": {{}}, "behaviours": [{{"type": "SelectionBehavior", "IsRightAnswer": {0},
         "OnSuccess": [["Notes:Notes", "Add", ["won"]]], "Select": "Prompt", "WrongScale": "Mark",
@@ -53,16 +54,17 @@ class FeedbackWaitsTest : public StageTest {
              ButtonAt(300, "No", "..:StorySelection", "OnNClick") + "]}]}",
          [](FeedbackWaitsTest& test) { test.Player.Tap("No"); },
          [](FeedbackWaitsTest&) {
-           // The wrong caption shrinks away again once the wait has ended; game time may be standing still.
+           // Completed at once, the caption's tweens end where the last one leads: back to nothing after the wait.
            Tween::KillAllOf(Find("Doubt"), true);
            return Find("Doubt")->LocalScale() == Vector3(0);
          }},
-        {"the praise of a right selection", true, SelectionOn("true"),
+        {"the praise of a right selection", true, Selection("true"),
          [](FeedbackWaitsTest& test) { test.Player.Tap("Right"); },
          [](FeedbackWaitsTest&) { return !IsShown("Question"); }},
-        {"the shake of a wrong selection", true, SelectionOn("true"),
+        {"the shake of a wrong selection", true, Selection("true"),
          [](FeedbackWaitsTest& test) { test.Player.Tap("Wrong"); },
          [](FeedbackWaitsTest& test) {
+           // Only once the feedback is over is an answer taken again.
            test.Player.Tap("Right");
            return !IsShown("Prompt");
          }},
