@@ -6,7 +6,7 @@
 #include "framework/log.h"
 #include "launch/host/aes_helper.h"
 #include "launch/host/il_helper.h"
-#include "presentation/ui_utils.h"
+#include "launch/launch_road.h"
 
 namespace ObelModel {
 
@@ -24,18 +24,16 @@ Task<> Hotfix::LoadHotfixAssembly() {
     appDomain->LoadAssembly(dllStream, pdbStream, Base64Decode(BuildSettings::Text("script_public_key")));
     start = std::make_unique<ILStaticMethod>(appDomain, "ObelHotfix.Init", "Start", 0);
     hotfixTypes = appDomain->LoadedTypes();
-  } catch (const BadImageError& error) {
-    UIUtils::PopupError("Nice Try").Detach();
-    Log::Error(error);
   } catch (const std::exception& error) {
-    Log::Error(error);
+    LaunchRoad::Fail("the script image", error);
   }
 }
 
-void Hotfix::GotoHotfix() {
+Task<> Hotfix::GotoHotfix() {
   const auto alive = shared_from_this();  // The entry may close the game.
   ILHelper::InitInterpreter(Require(appDomain));
-  Require(start).Run();
+  const Value entry = Require(start).Run();
+  if (entry.Kind() == TypeKind::Task) co_await entry.As<Value::Operation>();
 }
 
 void Hotfix::Describe(TypeBuilder<Hotfix>& type) {
