@@ -48,13 +48,14 @@ Task<> RestartAsync() {
 
 void LaunchRoad::Begin() { Catalogue::LoadScene(BuildSettings::Text("first_scene", "Launch")); }
 
-void LaunchRoad::Fail(std::string_view cause, std::string_view code, std::string_view detail) {
+void LaunchRoad::Fail(std::string_view cause, std::string_view code, std::string_view detail, std::string text) {
   Log(cause, code, detail);
-  Ask(Nimbex::FerrowErrorString().GetUpdateErrorString(UbrelMobile::error_type_init), &LaunchRoad::Restart);
+  if (text.empty()) text = Nimbex::FerrowErrorString().GetUpdateErrorString(UbrelMobile::error_type_init);
+  Ask(text, &LaunchRoad::Restart);
 }
 
-void LaunchRoad::Fail(std::string_view cause, const std::exception& error) {
-  Fail(cause, ErrorKind(error), error.what());
+void LaunchRoad::Fail(std::string_view cause, const std::exception& error, std::string text) {
+  Fail(cause, ErrorKind(error), error.what(), std::move(text));
 }
 
 void LaunchRoad::Fail(std::string_view cause, uint32_t code, const std::string& text, Action<> retry) {

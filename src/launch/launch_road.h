@@ -22,9 +22,9 @@ class LaunchRoad {
   static void Begin();
 
   /// `code` is a number of the failing service, or the kind of the error; `detail` says what happened. The player
-  /// is told "更新失败".
-  static void Fail(std::string_view cause, std::string_view code, std::string_view detail);
-  static void Fail(std::string_view cause, const std::exception& error);
+  /// is told `text`, by default "更新失败".
+  static void Fail(std::string_view cause, std::string_view code, std::string_view detail, std::string text = {});
+  static void Fail(std::string_view cause, const std::exception& error, std::string text = {});
   /// For a failure that the update service retries by itself: `retry` runs in place of a new start, and the player
   /// is told the service's own `text`.
   static void Fail(std::string_view cause, uint32_t code, const std::string& text, Action<> retry);

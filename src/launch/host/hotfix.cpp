@@ -24,6 +24,8 @@ Task<> Hotfix::LoadHotfixAssembly() {
     appDomain->LoadAssembly(dllStream, pdbStream, Base64Decode(BuildSettings::Text("script_public_key")));
     start = std::make_unique<ILStaticMethod>(appDomain, "ObelHotfix.Init", "Start", 0);
     hotfixTypes = appDomain->LoadedTypes();
+  } catch (const BadImageError& error) {
+    LaunchRoad::Fail("the script image", error, "Nice Try");
   } catch (const std::exception& error) {
     LaunchRoad::Fail("the script image", error);
   }

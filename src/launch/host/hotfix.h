@@ -28,8 +28,8 @@ class Hotfix final : public Object {
   Action<bool> OnApplicationFocus;
   Action<bool> OnApplicationPause;
 
-  /// Never fails: a failure, such as an image that does not decrypt or was not signed for the build setting
-  /// "script_public_key", is a failure of the launch road.
+  /// Never fails: a failure, such as an image that does not decrypt, is a failure of the launch road. The player is
+  /// told "Nice Try" of a bad image, which includes one that was not signed for the build setting "script_public_key".
   Task<> LoadHotfixAssembly();
   /// Makes the interpreter's registrations and runs the entry, once, after a load that succeeded. Completes when the
   /// entry has returned, after its waits, and fails with what it raised.

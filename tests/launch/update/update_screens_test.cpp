@@ -178,6 +178,7 @@ struct LaunchFailure {
   const char* Text = nullptr;
   /// What the entry of the packed script does first.
   const char* Entry = "";
+  const char* Message = "更新失败";
 };
 
 void PrintTo(const LaunchFailure& failure, std::ostream* out) { *out << failure.Line; }
@@ -212,7 +213,7 @@ TEST_P(LaunchFailuresThreadsTest, ShowTheDialogAndARetryGetsThroughOnceTheCauseH
   }
 
   Launch();
-  EXPECT_EQ(AwaitDialog(), "更新错误|更新失败\n是否重试？");
+  EXPECT_EQ(AwaitDialog(), std::string("更新错误|") + failure.Message + "\n是否重试？");
   const std::vector<std::string> errors = TakeErrors();
   EXPECT_THAT(errors, Contains(StartsWith("The launch failed at ")).Times(1));
   EXPECT_THAT(errors, Contains(StartsWith(std::string("The launch failed at ") + failure.Line)));
@@ -236,7 +237,8 @@ INSTANTIATE_TEST_SUITE_P(
                       .Value = 0},
         LaunchFailure{.Line = "the script image, code BadImageError",
                       .Setting = "script_public_key",
-                      .Value = Base64Encode(Bytes(32, 9))},
+                      .Value = Base64Encode(Bytes(32, 9)),
+                      .Message = "Nice Try"},
         LaunchFailure{.Line = "the script image, code CryptographicError", .File = "script/Hotfix.dll", .Text = "x"},
         LaunchFailure{.Line = "the script image, code ContentError", .File = "script/Hotfix.dll"},
         LaunchFailure{.Line = "the start-up, code ContentError", .File = "config/game_servers.json", .Text = "{"},
