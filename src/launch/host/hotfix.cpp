@@ -9,6 +9,14 @@
 #include "launch/launch_road.h"
 
 namespace ObelModel {
+namespace {
+
+/// Not a member, so that a wait of the entry does not keep the host, and with it the domain, after `Game::Close`.
+Task<> Returned(Value entry) {
+  if (entry.Kind() == TypeKind::Task) co_await entry.As<Value::Operation>();
+}
+
+}  // namespace
 
 Task<> Hotfix::LoadHotfixAssembly() {
   try {
@@ -34,8 +42,7 @@ Task<> Hotfix::LoadHotfixAssembly() {
 Task<> Hotfix::GotoHotfix() {
   const auto alive = shared_from_this();  // The entry may close the game.
   ILHelper::InitInterpreter(Require(appDomain));
-  const Value entry = Require(start).Run();
-  if (entry.Kind() == TypeKind::Task) co_await entry.As<Value::Operation>();
+  return Returned(Require(start).Run());
 }
 
 void Hotfix::Describe(TypeBuilder<Hotfix>& type) {
