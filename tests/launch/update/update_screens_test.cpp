@@ -167,7 +167,7 @@ TEST_F(UpdateScreensThreadsTest, ShowsTheErrorDialogForEachStartThatFails) {
   }
 }
 
-/// A start that goes wrong after the update service has had its say, and what the logged line names.
+/// A start that goes wrong outside the update service, and what the logged line names.
 struct LaunchFailure {
   const char* Line;
   /// A build setting to spoil, and its value.
