@@ -8,6 +8,7 @@
 #include "framework/launch_state.h"
 #include "framework/log.h"
 #include "launch/host/hotfix.h"
+#include "launch/launch_road.h"
 #include "presentation/assets/addressable_component.h"
 #include "presentation/assets/atlas_component.h"
 #include "presentation/audio/music_component.h"
@@ -41,6 +42,7 @@ void Init::OnCreated() {
 }
 
 Task<> Init::StartAsync() {
+  std::string_view cause = "the start-up";
   try {
     co_await GameServerConfigHelper::GetConfig();
     SynchronizationContext::SetCurrent(std::make_shared<MainThreadContext>());
@@ -52,20 +54,24 @@ Task<> Init::StartAsync() {
     Log::Debug("Client version is newest.");
 
     co_await Game::Hotfix().LoadHotfixAssembly();
-    if (Game::Hotfix().start) {
-      Game::Hotfix().GotoHotfix();
-      ConfirmResourcesOnNextScene();
-    }
+    if (!Game::Hotfix().start) co_return;  // The load has reported its failure.
+    cause = "the script's entry";
+    _firstScreen = Catalogue::SceneLoaded().Subscribe([this](const LoadedScene&) {
+      _firstScreen.Reset();
+      _hasShownScreen = true;
+      if (_hasEntryReturned) PassTrial();
+    });
+    co_await Game::Hotfix().GotoHotfix();
+    _hasEntryReturned = true;
+    if (_hasShownScreen) PassTrial();
   } catch (const std::exception& error) {
-    Log::Error(error);
+    // A start-up that the launch road has already left behind has nobody to tell.
+    if (!IsDestroyed()) LaunchRoad::Fail(cause, error);
   }
 }
 
-void Init::ConfirmResourcesOnNextScene() {
-  _nextScene = Catalogue::SceneLoaded().Subscribe([this](const LoadedScene&) {
-    Guarded([] { Nimbex::ResourceSets::OfThisDevice().ConfirmTrial(); });
-    _nextScene.Reset();
-  });
+void Init::PassTrial() {
+  Guarded([] { Nimbex::ResourceSets::OfThisDevice().ConfirmTrial(); });
 }
 
 void Init::OnFrame() {
@@ -82,7 +88,9 @@ void Init::OnAppFocus(bool hasFocus) { RunIfSet(Game::Hotfix().OnApplicationFocu
 
 void Init::OnAppPause(bool isPaused) { RunIfSet(Game::Hotfix().OnApplicationPause, isPaused); }
 
-void Init::OnAppQuit() {
+void Init::OnAppQuit() { Close(); }
+
+void Init::Close() {
   RunIfSet(Game::Hotfix().OnApplicationQuit);
   Game::Close();
 }

@@ -14,6 +14,9 @@ class Init final : public Behaviour {
   /// True from the creation of the first `Init` on, also after the game has been closed.
   static bool IsRunning();
 
+  /// Ends the game as quitting does: the script's quit action, then `Game::Close`. The player's data stays.
+  void Close();
+
   static void Describe(TypeBuilder<Init>& type);
 
  private:
@@ -24,13 +27,16 @@ class Init final : public Behaviour {
   void OnAppPause(bool isPaused) override;
   void OnAppQuit() override;
 
-  /// Never fails: an error is logged and ends the start-up, leaving up what has been reached.
+  /// Never fails: an error ends the start-up, leaving up what has been reached, and is a failure of the launch road.
   Task<> StartAsync();
-  /// The set of resources on trial has passed once the entry has returned and the first screen after it has loaded.
-  void ConfirmResourcesOnNextScene();
+  /// The set of resources on trial has passed once the script's entry has returned and a screen has loaded since it
+  /// was called, in either order.
+  static void PassTrial();
 
-  /// Set from the entry's return until the next scene has loaded.
-  Subscription _nextScene;
+  /// Listens from the entry's call until the first screen has loaded.
+  Subscription _firstScreen;
+  bool _hasShownScreen = false;
+  bool _hasEntryReturned = false;
 };
 
 }  // namespace ObelModel

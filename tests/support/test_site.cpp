@@ -55,6 +55,8 @@ TestSite::TestSite()
   Files::Write(Folder() / "manifest.json", "{}");
 }
 
+TestSite::TestSite(const Path& secretsFile) : _secrets(secretsFile) { Files::Write(Folder() / "manifest.json", "{}"); }
+
 std::string TestSite::PublicKey() const { return Base64Encode(Signing::PublicKeyOf(_secrets.SigningKey())); }
 
 std::string TestSite::HttpUrl() {

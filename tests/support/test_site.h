@@ -27,6 +27,8 @@ FileSet ResourcesInUse(Nimbex::ResourceSets sets = Nimbex::ResourceSets::OfThisD
 class TestSite {
  public:
   TestSite();
+  /// Signs with the secrets of that file, such as those of the built sample.
+  explicit TestSite(const Path& secretsFile);
 
   const Pack::Secrets& Secrets() const { return _secrets; }
   /// The setting that lets the client check what this site signs.

@@ -1,12 +1,12 @@
 #include "launch/update/app_update.h"
 
-#include "engine/assets/content.h"
 #include "engine/core/console.h"
 #include "engine/device/build_settings.h"
 #include "engine/scene/application.h"
 #include "engine/scene/scene_object.h"
 #include "framework/app/app_config.h"
 #include "framework/app/define.h"
+#include "launch/launch_road.h"
 #include "launch/update/source_update.h"
 #include "launch/update/ui_ferow_popup.h"
 #include "sdk/cloud/core/inimbex.h"
@@ -31,11 +31,8 @@ void AppUpdate::OnCreated() {
 
   // A start on trial that has not been confirmed by the time the launch begins again has failed.
   if (Nimbex::ResourceSets::OfThisDevice().BeginLaunch()) Console::Warning("The resources on trial have failed.");
-  Content::UseInstalled({});
 
-  Nimbex::NimbexCore::Instance().Initialize();
-  Nimbex::INimbex::Instance().Initialize(
-      Nimbex::InitializeInfo(BuildSettings::Integer("game_id"), BuildSettings::Text("game_key")));
+  if (!StartCloudSdk()) return;
   initDisributionID();
   ReadVersions();
 
@@ -47,6 +44,20 @@ void AppUpdate::OnCreated() {
     Owner().FindChild("UpdateUIRoot")->SetActive(false);
     StartGame();
   }
+}
+
+bool AppUpdate::StartCloudSdk() {
+  if (const int code = Nimbex::NimbexCore::Instance().Initialize(); code != 0) {
+    LaunchRoad::Fail("the cloud core", std::to_string(code), "it did not start");
+    return false;
+  }
+  const Nimbex::Result result = Nimbex::INimbex::Instance().Initialize(
+      Nimbex::InitializeInfo(BuildSettings::Integer("game_id"), BuildSettings::Text("game_key")));
+  if (!result.IsSuccess()) {
+    LaunchRoad::Fail("the cloud core", std::to_string(static_cast<int32_t>(result.ErrorCode)),
+                     "it refused the game id or key: " + result.ToString());
+  }
+  return result.IsSuccess();
 }
 
 void AppUpdate::initDisributionID() {

@@ -6,6 +6,7 @@
 #include "engine/scene/scene_object.h"
 #include "framework/app/define.h"
 #include "launch/update/app_update.h"
+#include "sdk/cloud/update/sets/resource_sets.h"
 
 namespace ObelModel {
 namespace {
@@ -48,9 +49,11 @@ void SourceUpdate::OnCreated() {
 
 bool SourceUpdate::NeedsFirstExtract() const {
   const std::vector<std::string> stored = Split(mCurSourceVersion, ".");
+  // First resources that failed their trial would be refused, and would keep the update from running.
   return std::filesystem::exists(Paths::StreamingAssets() / "first_source.png") && stored.size() == 4 &&
          firstExtractVersion &&
-         CompareVersion(*firstExtractVersion, Version(stored[0], stored[1], stored[2], stored[3]));
+         CompareVersion(*firstExtractVersion, Version(stored[0], stored[1], stored[2], stored[3])) &&
+         !Nimbex::ResourceSets::OfThisDevice().HasFailed(firstExtractVersion->ToString());
 }
 
 void SourceUpdate::DoStartSourceUpdate(bool needFirstExtract) {
