@@ -27,6 +27,10 @@ struct OpenDisplay {
   Subscription Drawing;
 };
 
+struct FullRedraw {
+  bool IsOn = false;
+};
+
 std::optional<OpenDisplay>& Slot() { return Global<std::optional<OpenDisplay>>::Get(); }
 
 OpenDisplay& Current() {
@@ -54,5 +58,9 @@ Bitmap Display::ReadPixels() {
 }
 
 int Display::DrawCalls() { return Current().Painter.DrawCalls(); }
+
+bool Display::IsFullRedraw() { return Global<FullRedraw>::Get().IsOn; }
+
+void Display::SetFullRedraw(bool isFull) { Global<FullRedraw>::Get().IsOn = isFull; }
 
 }  // namespace Engine
