@@ -1,6 +1,5 @@
 #include "app/client.h"
 #include "drawing.h"
-#include "engine/core/clock.h"
 #include "engine/graphics/display.h"
 #include "presentation/scene_loading/scene_load_component.h"
 #include "support/sandbox.h"
@@ -46,12 +45,11 @@ enum class Motion { Running, Stopped };
 void HomeFrame(benchmark::State& state, Redraw redraw, Motion motion) {
   Client client;
   if (!client.ReachHome()) return state.SkipWithError("The home screen did not open.");
-  if (motion == Motion::Stopped) Clock::SetScale(0);
-  client.Step(2);
+  const auto step = [&] { motion == Motion::Running ? client.Step() : client.StepStill(); };
 
   const DrawingCounters counters(state, redraw);
-  client.Step();
-  for (auto _ : state) client.Step();
+  step();
+  for (auto _ : state) step();
 }
 BENCHMARK_CAPTURE(HomeFrame, client, Redraw::Changes, Motion::Running)
     ->MeasureProcessCPUTime()

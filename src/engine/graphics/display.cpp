@@ -2,6 +2,7 @@
 
 #include "engine/core/frame_loop.h"
 #include "engine/core/global.h"
+#include "engine/device/device.h"
 #include "engine/graphics/backend/frame_painter.h"
 #include "engine/graphics/backend/window.h"
 
@@ -14,10 +15,13 @@ struct OpenDisplay {
   }
 
   void ShowFrame() {
-    Painter.Paint();
+    Painter.Paint(Display::IsFullRedraw());
     // Without a window to wait for, the driver would pile up frames.
     if (Mode != DisplayMode::Window) return glFinish();
-    Painter.CopyToWindow();
+    // The window goes on showing the last frame.
+    if (Painter.Painted().IsEmpty()) return;
+    const PixelArea whole{{0, 0}, Screen::Size()};
+    Painter.CopyToWindow({&whole, 1});
     Surface.Present();
   }
 
@@ -53,7 +57,7 @@ void Display::PumpEvents() {
 
 Bitmap Display::ReadPixels() {
   OpenDisplay& display = Current();
-  if (display.Mode == DisplayMode::OnDemand || !display.Painter.HasPainted()) display.Painter.Paint();
+  if (display.Mode == DisplayMode::OnDemand || !display.Painter.HasPainted()) display.Painter.Paint(IsFullRedraw());
   return display.Painter.ReadPixels();
 }
 

@@ -18,6 +18,20 @@ float Magnification(const std::array<DrawList::ScreenVertex, 3>& corners, Vector
   return std::isfinite(least) ? least : 0;
 }
 
+/// The pixels whose middles may lie in the box from `least` to `most`, with one more all round for the rasteriser's
+/// rounding. Non-finite corners touch the whole screen.
+std::pair<glm::ivec2, glm::ivec2> PixelsAround(Vector2 least, Vector2 most, const std::optional<Rect>& clip) {
+  if (clip) {
+    least = glm::max(least, clip->Min());
+    most = glm::min(most, clip->Max());
+  }
+  constexpr float Far = 1 << 24;
+  least = glm::clamp(glm::floor(least) - 1.0f, -Far, Far);
+  most = glm::clamp(glm::ceil(most) + 1.0f, -Far, Far);
+  if (std::isnan(least.x) || std::isnan(least.y) || std::isnan(most.x) || std::isnan(most.y)) return {{-Far, -Far}, {Far, Far}};
+  return {glm::ivec2(least), glm::ivec2(most)};
+}
+
 /// The four lines that cut a rectangle into nine, as its inner and outer corners.
 std::array<Vector2, 4> Cuts(Rect area, Vector4 border) {
   return {area.Min(), area.Min() + Vector2(border.x, border.y), area.Max() - Vector2(border.z, border.w), area.Max()};
@@ -48,17 +62,28 @@ void DrawList::AddTriangles(const std::shared_ptr<Texture>& texture, std::span<c
   Batch& batch = BatchFor(texture);
   const auto base = static_cast<uint32_t>(_vertices.size());
   const Vector4 tint = _tint.ToVector() * _materialTint.ToVector();
+  Vector2 least(INFINITY);
+  Vector2 most(-INFINITY);
   for (const Vertex& vertex : vertices) {
-    _vertices.push_back({_localToScreen * Vector4(vertex.Position, 1), vertex.TexCoord,
-                         Pixel::FromColor(Color::FromVector(vertex.Tint.ToVector() * tint))});
+    const ScreenVertex& added = _vertices.emplace_back(_localToScreen * Vector4(vertex.Position, 1), vertex.TexCoord,
+                                                       Pixel::FromColor(Color::FromVector(vertex.Tint.ToVector() * tint)));
+    least = glm::min(least, added.Position);
+    most = glm::max(most, added.Position);
+    batch.HasOpaqueTint = batch.HasOpaqueTint && added.Tint.a == 255;
   }
+  const auto [min, max] = PixelsAround(least, most, _clip);
+  batch.Min = glm::min(batch.Min, min);
+  batch.Max = glm::max(batch.Max, max);
+  _pieces.push_back(
+      {_batches.size() - 1, base, static_cast<uint32_t>(vertices.size()), _indices.size(), indices.size(), min, max});
   for (const int index : indices) _indices.push_back(base + index);
   batch.IndexCount += indices.size();
 
   if (!texture) return;
   const auto corner = [&](size_t i) { return _vertices[base + indices[i]]; };
-  batch.Magnification =
-      std::max(batch.Magnification, Magnification({corner(0), corner(1), corner(2)}, texture->Size()));
+  const float magnification = Magnification({corner(0), corner(1), corner(2)}, texture->Size());
+  batch.Magnification = std::max(batch.Magnification, magnification);
+  batch.LeastMagnification = std::min(batch.LeastMagnification, magnification);
 }
 
 void DrawList::AddQuad(const std::shared_ptr<Texture>& texture, std::span<const Vertex, 4> corners) {
@@ -115,7 +140,12 @@ void DrawList::Restart(const Matrix& worldToScreen) {
   _vertices.clear();
   _indices.clear();
   _batches.clear();
+  _pieces.clear();
   BeginObject(Matrix(), Color());
+}
+
+void DrawList::ReleaseTextures() {
+  for (Batch& batch : _batches) batch.Source.reset();
 }
 
 void DrawList::BeginObject(const Matrix& localToWorld, Color tint, const Material* material) {
