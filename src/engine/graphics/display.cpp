@@ -1,5 +1,8 @@
 #include "engine/graphics/display.h"
 
+#include <algorithm>
+#include <array>
+
 #include "engine/core/frame_loop.h"
 #include "engine/core/global.h"
 #include "engine/device/device.h"
@@ -20,14 +23,29 @@ struct OpenDisplay {
     if (Mode != DisplayMode::Window) return glFinish();
     // The window goes on showing the last frame.
     if (Painter.Painted().IsEmpty()) return;
-    const PixelArea whole{{0, 0}, Screen::Size()};
-    Painter.CopyToWindow({&whole, 1});
+    Painter.CopyToWindow(ChangedSinceShown().Areas());
     Surface.Present();
+  }
+
+  /// What the window's framebuffer lacks of the picture: what changed in the frames since it was last shown.
+  const Damage& ChangedSinceShown() {
+    std::rotate(Presented.rbegin(), Presented.rbegin() + 1, Presented.rend());
+    Presented.front() = Painter.Painted();
+    const auto age = static_cast<size_t>(Display::IsFullRedraw() ? 0 : Surface.BackBufferAge());
+    Copied.Restart(Screen::Size());
+    if (age == 0 || age > Presented.size()) Copied.AddWholeScreen();
+    for (size_t i = 0; i < age && i < Presented.size(); ++i) {
+      for (const PixelArea& area : Presented[i].Areas()) Copied.Add(area);
+    }
+    return Copied;
   }
 
   const DisplayMode Mode;
   Window Surface;
   FramePainter Painter;
+  /// What the last frames that reached the window changed, the latest first.
+  std::array<Damage, 4> Presented;
+  Damage Copied;
   Subscription Drawing;
 };
 

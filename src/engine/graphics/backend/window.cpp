@@ -1,6 +1,9 @@
 #include "engine/graphics/backend/window.h"
 
 #include <SDL.h>
+#include <dlfcn.h>
+
+#include <string_view>
 
 #include "engine/core/text.h"
 #include "engine/device/input.h"
@@ -45,6 +48,61 @@ void InjectFinger(PointerAction action, const SDL_TouchFingerEvent& finger) {
   InjectAt(action, {finger.x, finger.y}, 1 + static_cast<int>(finger.fingerId & 0xFFFFFF));
 }
 
+/// A function of an OpenGL library that is loaded already, or null.
+template <class Function>
+Function* LoadedFunction(const char* library, const char* name) {
+  void* handle = dlopen(library, RTLD_LAZY | RTLD_NOLOAD);
+  if (!handle) return nullptr;
+  auto* function = reinterpret_cast<Function*>(dlsym(handle, name));
+  dlclose(handle);
+  return function;
+}
+
+bool Lists(const char* extensions, std::string_view name) {
+  for (std::string_view rest = extensions ? extensions : ""; !rest.empty();) {
+    const size_t end = std::min(rest.find(' '), rest.size());
+    if (rest.substr(0, end) == name) return true;
+    rest.remove_prefix(std::min(end + 1, rest.size()));
+  }
+  return false;
+}
+
+/// SDL makes its context through EGL or GLX and tells which only to the libraries, so the age is asked of whichever
+/// holds the current context, and only where it names the extension: asking otherwise is an error of the protocol.
+int (*AgeQuery())() {
+  using Handle = void*;
+  constexpr int EglExtensions = 0x3055;
+  if (auto* context = LoadedFunction<Handle()>("libEGL.so.1", "eglGetCurrentContext"); context && context()) {
+    auto* display = LoadedFunction<Handle()>("libEGL.so.1", "eglGetCurrentDisplay");
+    auto* extensions = LoadedFunction<const char*(Handle, int)>("libEGL.so.1", "eglQueryString");
+    if (!display || !extensions || !Lists(extensions(display(), EglExtensions), "EGL_EXT_buffer_age")) return nullptr;
+    return [] {
+      constexpr int Draw = 0x3059;
+      constexpr int BufferAge = 0x313D;
+      static auto* display = LoadedFunction<Handle()>("libEGL.so.1", "eglGetCurrentDisplay");
+      static auto* surface = LoadedFunction<Handle(int)>("libEGL.so.1", "eglGetCurrentSurface");
+      static auto* query = LoadedFunction<unsigned(Handle, Handle, int, int*)>("libEGL.so.1", "eglQuerySurface");
+      int age = 0;
+      return surface && query && query(display(), surface(Draw), BufferAge, &age) ? age : 0;
+    };
+  }
+  if (auto* context = LoadedFunction<Handle()>("libGL.so.1", "glXGetCurrentContext"); context && context()) {
+    auto* display = LoadedFunction<Handle()>("libGL.so.1", "glXGetCurrentDisplay");
+    auto* extensions = LoadedFunction<const char*(Handle, int)>("libGL.so.1", "glXQueryExtensionsString");
+    if (!display || !extensions || !Lists(extensions(display(), 0), "GLX_EXT_buffer_age")) return nullptr;
+    return [] {
+      constexpr int BackBufferAge = 0x20F4;
+      static auto* display = LoadedFunction<Handle()>("libGL.so.1", "glXGetCurrentDisplay");
+      static auto* drawable = LoadedFunction<unsigned long()>("libGL.so.1", "glXGetCurrentDrawable");
+      static auto* query = LoadedFunction<void(Handle, unsigned long, int, unsigned*)>("libGL.so.1", "glXQueryDrawable");
+      unsigned age = 0;
+      if (drawable && query) query(display(), drawable(), BackBufferAge, &age);
+      return static_cast<int>(age);
+    };
+  }
+  return nullptr;
+}
+
 }  // namespace
 
 Window::Window(bool isVisible)
@@ -67,8 +125,11 @@ Window::Window(bool isVisible)
   if (!_context) ThrowUnavailable();
   if (!isVisible) return;
   SDL_GL_SetSwapInterval(1);
+  _queryAge = AgeQuery();
   MeasureScreen();
 }
+
+int Window::BackBufferAge() const { return _queryAge ? _queryAge() : 0; }
 
 void Window::PumpEvents() {
   if (!_isVisible) return;

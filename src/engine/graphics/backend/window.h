@@ -18,6 +18,9 @@ class Window {
   void PumpEvents();
   /// Shows what was drawn to the default framebuffer.
   void Present();
+  /// How many presents ago the default framebuffer's pixels were shown, so that only what changed since needs drawing;
+  /// 0 when they are lost or the platform does not tell.
+  int BackBufferAge() const;
 
  private:
   void Handle(const SDL_Event& event);
@@ -27,6 +30,7 @@ class Window {
   Subscription _videoSystem;
   std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> _window;
   std::unique_ptr<void, void (*)(void*)> _context;
+  int (*_queryAge)() = nullptr;
 };
 
 }  // namespace Engine
