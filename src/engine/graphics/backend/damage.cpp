@@ -21,7 +21,7 @@ void Damage::Restart(glm::ivec2 screenSize) {
 
 void Damage::Add(PixelArea area) {
   area = area.Within({{0, 0}, _screenSize});
-  if (area.IsEmpty()) return;
+  if (area.IsEmpty() || IsWholeScreen()) return;
   // A joined rectangle may come to overlap others, so joining goes on until none does.
   for (bool hasJoined = true; hasJoined;) {
     hasJoined = false;
