@@ -28,7 +28,8 @@ std::pair<glm::ivec2, glm::ivec2> PixelsAround(Vector2 least, Vector2 most, cons
   constexpr float Far = 1 << 24;
   least = glm::clamp(glm::floor(least) - 1.0f, -Far, Far);
   most = glm::clamp(glm::ceil(most) + 1.0f, -Far, Far);
-  if (std::isnan(least.x) || std::isnan(least.y) || std::isnan(most.x) || std::isnan(most.y)) return {{-Far, -Far}, {Far, Far}};
+  if (std::isnan(least.x) || std::isnan(least.y) || std::isnan(most.x) || std::isnan(most.y))
+    return {{-Far, -Far}, {Far, Far}};
   return {glm::ivec2(least), glm::ivec2(most)};
 }
 
@@ -65,8 +66,9 @@ void DrawList::AddTriangles(const std::shared_ptr<Texture>& texture, std::span<c
   Vector2 least(INFINITY);
   Vector2 most(-INFINITY);
   for (const Vertex& vertex : vertices) {
-    const ScreenVertex& added = _vertices.emplace_back(_localToScreen * Vector4(vertex.Position, 1), vertex.TexCoord,
-                                                       Pixel::FromColor(Color::FromVector(vertex.Tint.ToVector() * tint)));
+    const ScreenVertex& added =
+        _vertices.emplace_back(_localToScreen * Vector4(vertex.Position, 1), vertex.TexCoord,
+                               Pixel::FromColor(Color::FromVector(vertex.Tint.ToVector() * tint)));
     least = glm::min(least, added.Position);
     most = glm::max(most, added.Position);
     batch.HasOpaqueTint = batch.HasOpaqueTint && added.Tint.a == 255;

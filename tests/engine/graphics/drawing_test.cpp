@@ -224,17 +224,17 @@ TEST_F(DrawingTest, DrawingOnlyWhatChangedGivesThePictureOfTheFullRedraw) {
   };
   // Shrunk a little (so that the shader still reads the full-size picture) and much, turned and upright, opaque over
   // and under translucent art, shaded, added and clipped.
-  Show(Join(std::vector{Square("Back", "#204080", 0, R"("scale": 3)"),
-                        art("Turned", "near.svg", R"("position": [-0.6, 0.1], "rotation": 30, "scale": 0.78)"),
-                        art("Small", "stripes.svg", R"("position": [-0.1, 0.2], "rotation": 10, "scale": 0.4)"),
-                        art("Upright", "near.svg", R"("position": [0.3, -0.2], "scale": 0.8)"),
-                        Square("Veil", "#FF000080", 1, R"("position": [0.5, 0], "scale": 0.5)"),
-                        art("Glowing", "stripes.svg", R"("position": [0.75, 0.2], "scale": 1.3)",
-                            R"(, "Material": "glow.json")"),
-                        art("Light", "stripes.svg", R"("position": [-0.8, -0.3], "scale": 0.6)",
-                            R"(, "Material": "light.json")"),
-                        Square("Cover", "#30C030", 2, R"("position": [0.9, -0.3], "scale": 0.3)")},
-            ","));
+  Show(Join(
+      std::vector{
+          Square("Back", "#204080", 0, R"("scale": 3)"),
+          art("Turned", "near.svg", R"("position": [-0.6, 0.1], "rotation": 30, "scale": 0.78)"),
+          art("Small", "stripes.svg", R"("position": [-0.1, 0.2], "rotation": 10, "scale": 0.4)"),
+          art("Upright", "near.svg", R"("position": [0.3, -0.2], "scale": 0.8)"),
+          Square("Veil", "#FF000080", 1, R"("position": [0.5, 0], "scale": 0.5)"),
+          art("Glowing", "stripes.svg", R"("position": [0.75, 0.2], "scale": 1.3)", R"(, "Material": "glow.json")"),
+          art("Light", "stripes.svg", R"("position": [-0.8, -0.3], "scale": 0.6)", R"(, "Material": "light.json")"),
+          Square("Cover", "#30C030", 2, R"("position": [0.9, -0.3], "scale": 0.3)")},
+      ","));
   SceneObject::Create("Clipped")->AddBehaviour<ClippedCover>();
 
   EXPECT_EQ(Differences(Display::ReadPixels(), FullRedraw()), 0);

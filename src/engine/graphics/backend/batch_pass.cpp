@@ -87,9 +87,9 @@ float DepthOf(size_t index, size_t count) {
 }  // namespace
 
 BatchPass::Shader::Shader(bool isShaded, Texturing texturing)
-    : Program(VertexShader, (std::string(isShaded ? "#define SHADED\n" : "") + TexturingDefinitions[texturing] +
-                             FragmentShader)
-                                .c_str()),
+    : Program(
+          VertexShader,
+          (std::string(isShaded ? "#define SHADED\n" : "") + TexturingDefinitions[texturing] + FragmentShader).c_str()),
       ScreenSize(Program.Uniform("screenSize")),
       Depth(Program.Uniform("depth")),
       Shading(Program.Uniform("shading")) {}
@@ -126,7 +126,8 @@ int BatchPass::Draw(size_t layerIndex, const Layer& layer, const PixelArea& area
   int drawCalls = 0;
 
   bool hasOpaque = false;
-  for (size_t i = 0; i < batches.size() && !isPlain; ++i) hasOpaque = hasOpaque || IsOpaque(batches[i], layer.Copies[i]);
+  for (size_t i = 0; i < batches.size() && !isPlain; ++i)
+    hasOpaque = hasOpaque || IsOpaque(batches[i], layer.Copies[i]);
   if (hasOpaque) {
     glScissor(area.Min.x, area.Min.y, area.Max.x - area.Min.x, area.Max.y - area.Min.y);
     glDepthMask(GL_TRUE);
@@ -135,7 +136,8 @@ int BatchPass::Draw(size_t layerIndex, const Layer& layer, const PixelArea& area
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
     for (size_t i = batches.size(); i-- > 0;) {
-      if (IsOpaque(batches[i], layer.Copies[i])) drawCalls += DrawBatch(layer, i, area, isPlain, DepthOf(i, batches.size()));
+      if (IsOpaque(batches[i], layer.Copies[i]))
+        drawCalls += DrawBatch(layer, i, area, isPlain, DepthOf(i, batches.size()));
     }
     glDepthMask(GL_FALSE);
     glDepthFunc(GL_LESS);

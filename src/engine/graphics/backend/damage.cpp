@@ -53,9 +53,7 @@ void Damage::Add(PixelArea area) {
   Add(joined);
 }
 
-bool Damage::IsWholeScreen() const {
-  return _areas.size() == 1 && _areas.front() == PixelArea{{0, 0}, _screenSize};
-}
+bool Damage::IsWholeScreen() const { return _areas.size() == 1 && _areas.front() == PixelArea{{0, 0}, _screenSize}; }
 
 int64_t Damage::PixelCount() const {
   return std::accumulate(_areas.begin(), _areas.end(), int64_t{0},

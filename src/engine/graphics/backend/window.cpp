@@ -94,7 +94,8 @@ int (*AgeQuery())() {
       constexpr int BackBufferAge = 0x20F4;
       static auto* display = LoadedFunction<Handle()>("libGL.so.1", "glXGetCurrentDisplay");
       static auto* drawable = LoadedFunction<unsigned long()>("libGL.so.1", "glXGetCurrentDrawable");
-      static auto* query = LoadedFunction<void(Handle, unsigned long, int, unsigned*)>("libGL.so.1", "glXQueryDrawable");
+      static auto* query =
+          LoadedFunction<void(Handle, unsigned long, int, unsigned*)>("libGL.so.1", "glXQueryDrawable");
       unsigned age = 0;
       if (drawable && query) query(display(), drawable(), BackBufferAge, &age);
       return static_cast<int>(age);
