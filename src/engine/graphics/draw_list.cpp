@@ -28,8 +28,7 @@ std::pair<glm::ivec2, glm::ivec2> PixelsAround(Vector2 least, Vector2 most, cons
   constexpr float Far = 1 << 24;
   least = glm::clamp(glm::floor(least) - 1.0f, -Far, Far);
   most = glm::clamp(glm::ceil(most) + 1.0f, -Far, Far);
-  if (std::isnan(least.x) || std::isnan(least.y) || std::isnan(most.x) || std::isnan(most.y))
-    return {{-Far, -Far}, {Far, Far}};
+  if (glm::any(glm::isnan(least)) || glm::any(glm::isnan(most))) return {{-Far, -Far}, {Far, Far}};
   return {glm::ivec2(least), glm::ivec2(most)};
 }
 

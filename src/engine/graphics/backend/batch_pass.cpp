@@ -126,8 +126,9 @@ int BatchPass::Draw(size_t layerIndex, const Layer& layer, const PixelArea& area
   int drawCalls = 0;
 
   bool hasOpaque = false;
-  for (size_t i = 0; i < batches.size() && !isPlain; ++i)
+  for (size_t i = 0; i < batches.size() && !isPlain; ++i) {
     hasOpaque = hasOpaque || IsOpaque(batches[i], layer.Copies[i]);
+  }
   if (hasOpaque) {
     glScissor(area.Min.x, area.Min.y, area.Max.x - area.Min.x, area.Max.y - area.Min.y);
     glDepthMask(GL_TRUE);
@@ -136,8 +137,9 @@ int BatchPass::Draw(size_t layerIndex, const Layer& layer, const PixelArea& area
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
     for (size_t i = batches.size(); i-- > 0;) {
-      if (IsOpaque(batches[i], layer.Copies[i]))
+      if (IsOpaque(batches[i], layer.Copies[i])) {
         drawCalls += DrawBatch(layer, i, area, isPlain, DepthOf(i, batches.size()));
+      }
     }
     glDepthMask(GL_FALSE);
     glDepthFunc(GL_LESS);
