@@ -21,17 +21,18 @@ struct OpenDisplay {
     Painter.Paint(Display::IsFullRedraw());
     // Without a window to wait for, the driver would pile up frames.
     if (Mode != DisplayMode::Window) return glFinish();
-    // The window goes on showing the last frame.
-    if (Painter.Painted().IsEmpty()) return;
-    Painter.CopyToWindow(ChangedSinceShown().Areas());
+    // Unless the system lost them, the window goes on showing the last frame's pixels.
+    const bool isExposed = Surface.TakeExposure();
+    if (Painter.Painted().IsEmpty() && !isExposed) return;
+    Painter.CopyToWindow(ChangedSinceShown(isExposed).Areas());
     Surface.Present();
   }
 
   /// What the window's framebuffer lacks of the picture: what changed in the frames since it was last shown.
-  const Damage& ChangedSinceShown() {
+  const Damage& ChangedSinceShown(bool isExposed) {
     std::rotate(Presented.rbegin(), Presented.rbegin() + 1, Presented.rend());
     Presented.front() = Painter.Painted();
-    const auto age = static_cast<size_t>(Display::IsFullRedraw() ? 0 : Surface.BackBufferAge());
+    const auto age = static_cast<size_t>(Display::IsFullRedraw() || isExposed ? 0 : Surface.BackBufferAge());
     Copied.Restart(Screen::Size());
     if (age == 0 || age > Presented.size()) Copied.AddWholeScreen();
     for (size_t i = 0; i < age && i < Presented.size(); ++i) {

@@ -156,6 +156,7 @@ void Window::Handle(const SDL_Event& event) {
   }
   switch (event.window.event) {
     case SDL_WINDOWEVENT_SIZE_CHANGED: return MeasureScreen();
+    case SDL_WINDOWEVENT_EXPOSED: _isExposed = true; return;
     case SDL_WINDOWEVENT_FOCUS_GAINED: return Application::SetFocus(true);
     case SDL_WINDOWEVENT_FOCUS_LOST: return Application::SetFocus(false);
     case SDL_WINDOWEVENT_MINIMIZED: return Application::SetPaused(true);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <utility>
 
 #include "engine/core/event.h"
 
@@ -21,6 +22,8 @@ class Window {
   /// How many presents ago the default framebuffer's pixels were shown, so that only what changed since needs drawing;
   /// 0 when they are lost or the platform does not tell.
   int BackBufferAge() const;
+  /// Whether the system has asked for the window's pixels again since the last call, having lost them.
+  bool TakeExposure() { return std::exchange(_isExposed, false); }
 
  private:
   void Handle(const SDL_Event& event);
@@ -31,6 +34,7 @@ class Window {
   std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> _window;
   std::unique_ptr<void, void (*)(void*)> _context;
   int (*_queryAge)() = nullptr;
+  bool _isExposed = false;
 };
 
 }  // namespace Engine
