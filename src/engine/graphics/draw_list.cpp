@@ -2,6 +2,8 @@
 
 #include <array>
 #include <cmath>
+#include <glm/mat2x2.hpp>
+#include <glm/matrix.hpp>
 
 namespace Engine {
 namespace {
@@ -16,6 +18,22 @@ float Magnification(const std::array<DrawList::ScreenVertex, 3>& corners, Vector
     if (pixels > 0) least = std::min(least, glm::distance(to.Position, from.Position) / pixels);
   }
   return std::isfinite(least) ? least : 0;
+}
+
+/// The fewest screen pixels that a pixel of the texture covers, in the direction in which the triangle shrinks it most.
+/// This bounds what the rasteriser takes for choosing among smaller versions of the texture.
+float LeastMagnification(const std::array<DrawList::ScreenVertex, 3>& corners, Vector2 textureSize) {
+  const glm::mat2 screen(corners[1].Position - corners[0].Position, corners[2].Position - corners[0].Position);
+  const glm::mat2 texels((corners[1].TexCoord - corners[0].TexCoord) * textureSize,
+                         (corners[2].TexCoord - corners[0].TexCoord) * textureSize);
+  // A flat triangle covers no pixel.
+  if (glm::determinant(screen) == 0) return INFINITY;
+  const glm::mat2 perPixel = texels * glm::inverse(screen);
+  const glm::mat2 square = glm::transpose(perPixel) * perPixel;
+  const float half = (square[0][0] + square[1][1]) / 2;
+  const float difference = (square[0][0] - square[1][1]) / 2;
+  const float largest = half + std::sqrt(difference * difference + square[0][1] * square[0][1]);
+  return largest > 0 ? 1 / std::sqrt(largest) : INFINITY;
 }
 
 /// The pixels whose middles may lie in the box from `least` to `most`, with one more all round for the rasteriser's
@@ -81,10 +99,14 @@ void DrawList::AddTriangles(const std::shared_ptr<Texture>& texture, std::span<c
   batch.IndexCount += indices.size();
 
   if (!texture) return;
-  const auto corner = [&](size_t i) { return _vertices[base + indices[i]]; };
-  const float magnification = Magnification({corner(0), corner(1), corner(2)}, texture->Size());
-  batch.Magnification = std::max(batch.Magnification, magnification);
-  batch.LeastMagnification = std::min(batch.LeastMagnification, magnification);
+  const auto corners = [&](size_t first) {
+    return std::array{_vertices[base + indices[first]], _vertices[base + indices[first + 1]],
+                      _vertices[base + indices[first + 2]]};
+  };
+  batch.Magnification = std::max(batch.Magnification, Magnification(corners(0), texture->Size()));
+  for (size_t first = 0; first < indices.size(); first += 3) {
+    batch.LeastMagnification = std::min(batch.LeastMagnification, LeastMagnification(corners(first), texture->Size()));
+  }
 }
 
 void DrawList::AddQuad(const std::shared_ptr<Texture>& texture, std::span<const Vertex, 4> corners) {

@@ -73,7 +73,7 @@ class DrawList {
     Shading Look;
     /// The most screen pixels that a pixel of the texture is stretched over.
     float Magnification = 0;
-    /// The fewest, as the least stretched side of a triangle measures it.
+    /// The fewest, in the direction in which a triangle shrinks the texture most.
     float LeastMagnification = INFINITY;
     /// Whether every vertex's tint is fully opaque.
     bool HasOpaqueTint = true;

@@ -210,7 +210,7 @@ Bitmap FullRedraw() {
 }
 
 TEST_F(DrawingTest, DrawingOnlyWhatChangedGivesThePictureOfTheFullRedraw) {
-  for (const char* file : {"stripes.svg", "near.svg"}) {
+  for (const char* file : {"stripes.svg", "near.svg", "skewed.svg"}) {
     WriteSvg(file, R"(width="64" height="64")",
              R"(<rect width="64" height="64" fill="#ff0"/><path d="M0 0h64v2H0zM0 5h64v3H0zM0 11h64v1H0z" fill="#08f"/>
                 <rect x="40" width="5" height="64" fill="#f0f" fill-opacity="0.5"/>)");
@@ -222,18 +222,20 @@ TEST_F(DrawingTest, DrawingOnlyWhatChangedGivesThePictureOfTheFullRedraw) {
     return Format(R"({{"name": "{0}", {2}, "behaviours": [{{"type": "SpriteRenderer", "Sprite": "{1}"{3}}}]}})", name,
                   file, members, more);
   };
-  // Shrunk a little (so that the shader still reads the full-size picture) and much, turned and upright, opaque over
-  // and under translucent art, shaded, added and clipped.
+  // Shrunk a little (so that the shader still reads the full-size picture) and much, turned, skewed and upright,
+  // opaque over and under translucent art, shaded, added and clipped.
   Show(Join(
       std::vector{
           Square("Back", "#204080", 0, R"("scale": 3)"),
-          art("Turned", "near.svg", R"("position": [-0.6, 0.1], "rotation": 30, "scale": 0.78)"),
-          art("Small", "stripes.svg", R"("position": [-0.1, 0.2], "rotation": 10, "scale": 0.4)"),
-          art("Upright", "near.svg", R"("position": [0.3, -0.2], "scale": 0.8)"),
+          art("Turned", "near.svg", R"("position": [-0.6, 0.1], "rotation": 30, "scale": 0.65)"),
+          art("Small", "stripes.svg", R"("position": [-0.1, 0.2], "rotation": 10, "scale": 0.46)"),
+          art("Upright", "near.svg", R"("position": [0.3, -0.2], "scale": 0.62)"),
           Square("Veil", "#FF000080", 1, R"("position": [0.5, 0], "scale": 0.5)"),
           art("Glowing", "stripes.svg", R"("position": [0.75, 0.2], "scale": 1.3)", R"(, "Material": "glow.json")"),
           art("Light", "stripes.svg", R"("position": [-0.8, -0.3], "scale": 0.6)", R"(, "Material": "light.json")"),
-          Square("Cover", "#30C030", 2, R"("position": [0.9, -0.3], "scale": 0.3)")},
+          Square("Cover", "#30C030", 2, R"("position": [0.9, -0.3], "scale": 0.3)"),
+          Format(R"({{"name": "Squashed", "position": [0, -0.3], "scale": [1, 0.6], "children": [{0}]}})",
+                 art("Skewed", "skewed.svg", R"("rotation": 40, "scale": 1.1)"))},
       ","));
   SceneObject::Create("Clipped")->AddBehaviour<ClippedCover>();
 

@@ -9,9 +9,9 @@ constexpr float Densities[] = {1, 1.5f, 2, 3, 4};
 /// Art may appear this much larger than it was painted, so that a button's bounce does not repaint it.
 constexpr float Tolerance = 1.15f;
 constexpr float LongestPaintedSide = 4096;
-/// The sprite shader's bias keeps it on the full-size picture until art is shown at 2^-0.5 of its size; this leaves
-/// room for the rasteriser's rounding of that measure.
-constexpr float LeastUnshrunk = 0.75f;
+/// The sprite shader's bias keeps it on the full-size picture until art is shown at half its size; this leaves room for
+/// the rasteriser's rounding of that measure.
+constexpr float LeastUnshrunk = 0.6f;
 
 float DensityFor(const Texture& texture, float magnification) {
   const float longestSide = std::max(texture.Size().x, texture.Size().y);
