@@ -5,11 +5,15 @@
 namespace Engine {
 namespace {
 
-bool Overlap(const PixelArea& first, const PixelArea& second) { return !first.Within(second).IsEmpty(); }
-
 /// The pixels that joining the two would draw although neither holds them.
 int64_t WasteOfJoining(const PixelArea& first, const PixelArea& second) {
   return first.Around(second).Count() - first.Count() - second.Count() + first.Within(second).Count();
+}
+
+/// Whether one rectangle for both draws no more than the two would, the pixels that they share twice.
+bool IsWorthJoining(const PixelArea& first, const PixelArea& second) {
+  const int64_t shared = first.Within(second).Count();
+  return shared > 0 && WasteOfJoining(first, second) <= shared;
 }
 
 }  // namespace
@@ -22,11 +26,11 @@ void Damage::Restart(glm::ivec2 screenSize) {
 void Damage::Add(PixelArea area) {
   area = area.Within({{0, 0}, _screenSize});
   if (area.IsEmpty() || IsWholeScreen()) return;
-  // A joined rectangle may come to overlap others, so joining goes on until none does.
+  // A joined rectangle may come to overlap others, so joining goes on until none is worth it.
   for (bool hasJoined = true; hasJoined;) {
     hasJoined = false;
     for (size_t i = 0; i < _areas.size(); ++i) {
-      if (!Overlap(_areas[i], area)) continue;
+      if (!IsWorthJoining(_areas[i], area)) continue;
       area = area.Around(_areas[i]);
       _areas[i] = _areas.back();
       _areas.pop_back();
