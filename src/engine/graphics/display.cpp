@@ -24,8 +24,9 @@ struct OpenDisplay {
     // Unless the system lost them, the window goes on showing the last frame's pixels.
     const bool isExposed = Surface.TakeExposure();
     if (Painter.Painted().IsEmpty() && !isExposed) return;
-    Painter.CopyToWindow(ChangedSinceShown(isExposed).Areas());
-    Surface.Present();
+    const Damage& changed = ChangedSinceShown(isExposed);
+    Painter.CopyToWindow(changed.Areas());
+    Surface.Present(changed);
   }
 
   /// What the window's framebuffer lacks of the picture: what changed in the frames since it was last shown.

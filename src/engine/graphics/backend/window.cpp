@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <dlfcn.h>
 
+#include <algorithm>
 #include <string_view>
 
 #include "engine/core/text.h"
@@ -67,41 +68,60 @@ bool Lists(const char* extensions, std::string_view name) {
   return false;
 }
 
+using NativeHandle = void*;
+
+bool IsGlxCurrent() {
+  auto* context = LoadedFunction<NativeHandle()>("libGL.so.1", "glXGetCurrentContext");
+  return context && context();
+}
+
+bool GlxOffers(std::string_view extension) {
+  auto* display = LoadedFunction<NativeHandle()>("libGL.so.1", "glXGetCurrentDisplay");
+  auto* extensions = LoadedFunction<const char*(NativeHandle, int)>("libGL.so.1", "glXQueryExtensionsString");
+  return display && extensions && Lists(extensions(display(), 0), extension);
+}
+
 /// SDL makes its context through EGL or GLX and tells which only to the libraries, so the age is asked of whichever
 /// holds the current context, and only where it names the extension: asking otherwise is an error of the protocol.
 int (*AgeQuery())() {
-  using Handle = void*;
   constexpr int EglExtensions = 0x3055;
-  if (auto* context = LoadedFunction<Handle()>("libEGL.so.1", "eglGetCurrentContext"); context && context()) {
-    auto* display = LoadedFunction<Handle()>("libEGL.so.1", "eglGetCurrentDisplay");
-    auto* extensions = LoadedFunction<const char*(Handle, int)>("libEGL.so.1", "eglQueryString");
+  if (auto* context = LoadedFunction<NativeHandle()>("libEGL.so.1", "eglGetCurrentContext"); context && context()) {
+    auto* display = LoadedFunction<NativeHandle()>("libEGL.so.1", "eglGetCurrentDisplay");
+    auto* extensions = LoadedFunction<const char*(NativeHandle, int)>("libEGL.so.1", "eglQueryString");
     if (!display || !extensions || !Lists(extensions(display(), EglExtensions), "EGL_EXT_buffer_age")) return nullptr;
     return [] {
       constexpr int Draw = 0x3059;
       constexpr int BufferAge = 0x313D;
-      static auto* display = LoadedFunction<Handle()>("libEGL.so.1", "eglGetCurrentDisplay");
-      static auto* surface = LoadedFunction<Handle(int)>("libEGL.so.1", "eglGetCurrentSurface");
-      static auto* query = LoadedFunction<unsigned(Handle, Handle, int, int*)>("libEGL.so.1", "eglQuerySurface");
+      static auto* display = LoadedFunction<NativeHandle()>("libEGL.so.1", "eglGetCurrentDisplay");
+      static auto* surface = LoadedFunction<NativeHandle(int)>("libEGL.so.1", "eglGetCurrentSurface");
+      static auto* query =
+          LoadedFunction<unsigned(NativeHandle, NativeHandle, int, int*)>("libEGL.so.1", "eglQuerySurface");
       int age = 0;
       return surface && query && query(display(), surface(Draw), BufferAge, &age) ? age : 0;
     };
   }
-  if (auto* context = LoadedFunction<Handle()>("libGL.so.1", "glXGetCurrentContext"); context && context()) {
-    auto* display = LoadedFunction<Handle()>("libGL.so.1", "glXGetCurrentDisplay");
-    auto* extensions = LoadedFunction<const char*(Handle, int)>("libGL.so.1", "glXQueryExtensionsString");
-    if (!display || !extensions || !Lists(extensions(display(), 0), "GLX_EXT_buffer_age")) return nullptr;
+  if (IsGlxCurrent() && GlxOffers("GLX_EXT_buffer_age")) {
     return [] {
       constexpr int BackBufferAge = 0x20F4;
-      static auto* display = LoadedFunction<Handle()>("libGL.so.1", "glXGetCurrentDisplay");
+      static auto* display = LoadedFunction<NativeHandle()>("libGL.so.1", "glXGetCurrentDisplay");
       static auto* drawable = LoadedFunction<unsigned long()>("libGL.so.1", "glXGetCurrentDrawable");
       static auto* query =
-          LoadedFunction<void(Handle, unsigned long, int, unsigned*)>("libGL.so.1", "glXQueryDrawable");
+          LoadedFunction<void(NativeHandle, unsigned long, int, unsigned*)>("libGL.so.1", "glXQueryDrawable");
       unsigned age = 0;
       if (drawable && query) query(display(), drawable(), BackBufferAge, &age);
       return static_cast<int>(age);
     };
   }
   return nullptr;
+}
+
+/// Shows rectangles of the back buffer without swapping it, so that it keeps its pixels; null where GLX lacks that.
+Window::AreaCopy AreaCopier() {
+  if (!IsGlxCurrent() || !GlxOffers("GLX_MESA_copy_sub_buffer")) return nullptr;
+  // Extensions are found only through the loader, not as symbols of the library.
+  auto* find = LoadedFunction<NativeHandle(const unsigned char*)>("libGL.so.1", "glXGetProcAddressARB");
+  return find ? reinterpret_cast<Window::AreaCopy>(find(reinterpret_cast<const unsigned char*>("glXCopySubBufferMESA")))
+              : nullptr;
 }
 
 }  // namespace
@@ -127,17 +147,32 @@ Window::Window(bool isVisible)
   if (!isVisible) return;
   SDL_GL_SetSwapInterval(1);
   _queryAge = AgeQuery();
+  _copyArea = AreaCopier();
   MeasureScreen();
 }
 
-int Window::BackBufferAge() const { return _queryAge ? _queryAge() : 0; }
+int Window::BackBufferAge() const {
+  // Whatever the back buffer holds outside them, only the rectangles drawn anew are shown.
+  if (_copyArea && _swapsOwed == 0) return 1;
+  return _queryAge ? _queryAge() : 0;
+}
 
 void Window::PumpEvents() {
   if (!_isVisible) return;
   for (SDL_Event event; SDL_PollEvent(&event);) Handle(event);
 }
 
-void Window::Present() { SDL_GL_SwapWindow(_window.get()); }
+void Window::Present(const Damage& changed) {
+  if (!_copyArea || changed.IsWholeScreen() || _swapsOwed > 0) {
+    _swapsOwed = std::max(_swapsOwed - 1, 0);
+    return SDL_GL_SwapWindow(_window.get());
+  }
+  static auto* display = LoadedFunction<NativeHandle()>("libGL.so.1", "glXGetCurrentDisplay");
+  static auto* drawable = LoadedFunction<unsigned long()>("libGL.so.1", "glXGetCurrentDrawable");
+  for (const PixelArea& area : changed.Areas()) {
+    _copyArea(display(), drawable(), area.Min.x, area.Min.y, area.Max.x - area.Min.x, area.Max.y - area.Min.y);
+  }
+}
 
 void Window::Handle(const SDL_Event& event) {
   switch (event.type) {
@@ -155,7 +190,11 @@ void Window::Handle(const SDL_Event& event) {
     default: return;
   }
   switch (event.window.event) {
-    case SDL_WINDOWEVENT_SIZE_CHANGED: return MeasureScreen();
+    case SDL_WINDOWEVENT_SIZE_CHANGED:
+      // The driver learns the new size of the framebuffer as it swaps, a frame late, and until then it would show the
+      // rectangles in the wrong places.
+      _swapsOwed = 2;
+      return MeasureScreen();
     case SDL_WINDOWEVENT_EXPOSED: _isExposed = true; return;
     case SDL_WINDOWEVENT_FOCUS_GAINED: return Application::SetFocus(true);
     case SDL_WINDOWEVENT_FOCUS_LOST: return Application::SetFocus(false);
