@@ -39,6 +39,13 @@ void Damage::Add(PixelArea area) {
     }
   }
   _areas.push_back(area);
+  // Each rectangle takes a pass over every draw call that reaches it, so past half the screen one pass over the whole
+  // of it costs less.
+  if (PixelCount() * 2 > int64_t{_screenSize.x} * _screenSize.y) {
+    _areas.clear();
+    _areas.push_back({{0, 0}, _screenSize});
+    return;
+  }
   if (_areas.size() <= MostAreas) return;
 
   size_t first = 0;

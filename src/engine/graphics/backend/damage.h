@@ -19,9 +19,9 @@ struct PixelArea {
   bool operator==(const PixelArea&) const = default;
 };
 
-/// The parts of the screen that must be drawn anew: a few rectangles. Two that overlap become one where that draws no
-/// more pixels than drawing what they share twice, and past `MostAreas` the two that waste least when joined become
-/// one, since each rectangle costs a pass over the draw calls that reach it.
+/// The parts of the screen that must be drawn anew: a few rectangles. Each costs a pass over the draw calls that reach
+/// it, so two that overlap become one where that draws no more pixels than drawing what they share twice, past
+/// `MostAreas` the two that waste least when joined become one, and past half the screen the whole screen is one.
 class Damage {
  public:
   static constexpr size_t MostAreas = 8;
