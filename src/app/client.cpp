@@ -4,14 +4,13 @@
 #include <iostream>
 #include <thread>
 
-#include "engine/assets/catalogue.h"
 #include "engine/audio/audio_output.h"
 #include "engine/core/text.h"
-#include "engine/device/build_settings.h"
 #include "engine/engine_types.h"
 #include "engine/graphics/display.h"
 #include "engine/scene/application.h"
 #include "framework/framework_types.h"
+#include "launch/launch_road.h"
 #include "launch/launch_types.h"
 #include "presentation/presentation_types.h"
 #include "scenes/scene_types.h"
@@ -80,7 +79,7 @@ void StartGame() {
     addTypes(Assembly::Model());
   }
   StandIns::RegisterJavaClasses();
-  Catalogue::LoadScene(BuildSettings::Text("first_scene", "Launch"));
+  ObelModel::LaunchRoad::Begin();
 }
 
 int Run(int argumentCount, const char* const* arguments) {

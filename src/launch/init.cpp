@@ -7,6 +7,7 @@
 #include "framework/launch_state.h"
 #include "framework/log.h"
 #include "launch/host/hotfix.h"
+#include "launch/launch_road.h"
 #include "presentation/assets/addressable_component.h"
 #include "presentation/assets/atlas_component.h"
 #include "presentation/audio/music_component.h"
@@ -39,6 +40,7 @@ void Init::OnCreated() {
 }
 
 Task<> Init::StartAsync() {
+  std::string_view cause = "the start-up";
   try {
     co_await GameServerConfigHelper::GetConfig();
     SynchronizationContext::SetCurrent(std::make_shared<MainThreadContext>());
@@ -50,9 +52,12 @@ Task<> Init::StartAsync() {
     Log::Debug("Client version is newest.");
 
     co_await Game::Hotfix().LoadHotfixAssembly();
-    if (Game::Hotfix().start) Game::Hotfix().GotoHotfix();
+    if (!Game::Hotfix().start) co_return;  // The load has reported its failure.
+    cause = "the script's entry";
+    co_await Game::Hotfix().GotoHotfix();
   } catch (const std::exception& error) {
-    Log::Error(error);
+    // A start-up that the launch road has already left behind has nobody to tell.
+    if (!IsDestroyed()) LaunchRoad::Fail(cause, error);
   }
 }
 
@@ -70,7 +75,9 @@ void Init::OnAppFocus(bool hasFocus) { RunIfSet(Game::Hotfix().OnApplicationFocu
 
 void Init::OnAppPause(bool isPaused) { RunIfSet(Game::Hotfix().OnApplicationPause, isPaused); }
 
-void Init::OnAppQuit() {
+void Init::OnAppQuit() { Close(); }
+
+void Init::Close() {
   RunIfSet(Game::Hotfix().OnApplicationQuit);
   Game::Close();
 }

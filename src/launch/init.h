@@ -13,6 +13,9 @@ class Init final : public Behaviour {
   /// True from the creation of the first `Init` on, also after the game has been closed.
   static bool IsRunning();
 
+  /// Ends the game as quitting does: the script's quit action, then `Game::Close`. The player's data stays.
+  void Close();
+
   static void Describe(TypeBuilder<Init>& type);
 
  private:
@@ -23,7 +26,7 @@ class Init final : public Behaviour {
   void OnAppPause(bool isPaused) override;
   void OnAppQuit() override;
 
-  /// Never fails: an error is logged and ends the start-up, leaving up what has been reached.
+  /// Never fails: an error ends the start-up, leaving up what has been reached, and is a failure of the launch road.
   Task<> StartAsync();
 };
 

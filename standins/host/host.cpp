@@ -16,6 +16,8 @@ Run* run = nullptr;
 
 }  // namespace
 
+bool IsAttached() { return run != nullptr; }
+
 const Engine::Path& DataFolder() { return run->Data; }
 const Engine::Path& StreamingAssetsFolder() { return run->StreamingAssets; }
 

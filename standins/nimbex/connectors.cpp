@@ -10,6 +10,7 @@
 #include "sdk/cloud/records/result.h"
 #include "sdk/cloud/records/route_records.h"
 #include "sdk/cloud/records/vx9_records.h"
+#include "standins/host/host.h"
 #include "standins/nimbex/pump.h"
 
 using namespace StandIns;
@@ -115,109 +116,164 @@ int32_t Create(uint64_t id) {
 }  // namespace
 
 int32_t nimbex_connector_create(uint64_t id, int32_t type, int32_t, int32_t, int32_t) {
-  using enum ConnectorType;
-  for (const ConnectorType known : {Plimsy, Vellix, Plimsy_GCP, Vellix_GCP, Vellix_PRT, Vx9}) {
-    if (static_cast<int32_t>(known) == type) return Create(id);
-  }
-  return Number(ErrorCode::NotSupported);
+  return StandIns::Host::Entry(
+      [&]() -> int32_t {
+        using enum ConnectorType;
+        for (const ConnectorType known : {Plimsy, Vellix, Plimsy_GCP, Vellix_GCP, Vellix_PRT, Vx9}) {
+          if (static_cast<int32_t>(known) == type) return Create(id);
+        }
+        return Number(ErrorCode::NotSupported);
+      },
+      static_cast<int32_t>(ErrorCode::NotInitialized));
 }
 
 int32_t nimbex_connector_initialize(uint64_t id, int32_t, const uint8_t* info, int32_t length) {
-  ConnectorInitInfo settings;
-  if (!settings.Decode(ReceivedBytes(info, length))) return Number(ErrorCode::InvalidArgument);
-  return Number(EchoOf(id).Initialize(settings.MaxSendMessageSize));
+  return StandIns::Host::Entry(
+      [&]() -> int32_t {
+        ConnectorInitInfo settings;
+        if (!settings.Decode(ReceivedBytes(info, length))) return Number(ErrorCode::InvalidArgument);
+        return Number(EchoOf(id).Initialize(settings.MaxSendMessageSize));
+      },
+      static_cast<int32_t>(ErrorCode::NotInitialized));
 }
 
 int32_t nimbex_connector_connect(uint64_t id, int32_t, const char* url, int32_t clearBuffer) {
-  return Number(EchoOf(id).Connect(ReceivedText(url), clearBuffer));
+  return StandIns::Host::Entry([&]() -> int32_t { return Number(EchoOf(id).Connect(ReceivedText(url), clearBuffer)); },
+                               static_cast<int32_t>(ErrorCode::NotInitialized));
 }
 
 int32_t nimbex_connector_connectIPs(uint64_t id, int32_t, const uint8_t* urls, int32_t length, int32_t clearBuffer) {
-  StringList list;
-  if (!list.Decode(ReceivedBytes(urls, length)) || list.Slist.empty()) return Number(ErrorCode::InvalidArgument);
-  return Number(EchoOf(id).Connect(list.Slist.front(), clearBuffer));
+  return StandIns::Host::Entry(
+      [&]() -> int32_t {
+        StringList list;
+        if (!list.Decode(ReceivedBytes(urls, length)) || list.Slist.empty()) return Number(ErrorCode::InvalidArgument);
+        return Number(EchoOf(id).Connect(list.Slist.front(), clearBuffer));
+      },
+      static_cast<int32_t>(ErrorCode::NotInitialized));
 }
 
-int32_t nimbex_connector_relayconnect(uint64_t id) { return Number(EchoOf(id).Resume(false)); }
+int32_t nimbex_connector_relayconnect(uint64_t id) {
+  return StandIns::Host::Entry([&]() -> int32_t { return Number(EchoOf(id).Resume(false)); },
+                               static_cast<int32_t>(ErrorCode::NotInitialized));
+}
 
-int32_t nimbex_connector_disconnect(uint64_t id) { return Number(EchoOf(id).Disconnect()); }
+int32_t nimbex_connector_disconnect(uint64_t id) {
+  return StandIns::Host::Entry([&]() -> int32_t { return Number(EchoOf(id).Disconnect()); },
+                               static_cast<int32_t>(ErrorCode::NotInitialized));
+}
 
 int32_t nimbex_connector_writeData(uint64_t id, const uint8_t* data, int32_t length, int32_t rawUdp) {
-  return EchoOf(id).Write(ReceivedBytes(data, length), {}, rawUdp);
+  return StandIns::Host::Entry([&]() -> int32_t { return EchoOf(id).Write(ReceivedBytes(data, length), {}, rawUdp); });
 }
 
 int32_t nimbex_connector_writeRoute(uint64_t id, const uint8_t* data, int32_t length, int32_t routeType,
                                     const uint8_t* route, int32_t routeLength) {
-  return EchoOf(id).Route(routeType, ReceivedBytes(route, routeLength)) &&
-         nimbex_connector_writeData(id, data, length, false);
+  return StandIns::Host::Entry([&]() -> int32_t {
+    return EchoOf(id).Route(routeType, ReceivedBytes(route, routeLength)) &&
+           nimbex_connector_writeData(id, data, length, false);
+  });
 }
 
 int32_t nimbex_connector_readData(uint64_t id, uint8_t* buffer, int32_t* size, int32_t rawUdp) {
-  return EchoOf(id).Read(rawUdp, [&](const Message& message) { return HandOut(message.Body, buffer, *size); });
+  return StandIns::Host::Entry([&]() -> int32_t {
+    return EchoOf(id).Read(rawUdp, [&](const Message& message) { return HandOut(message.Body, buffer, *size); });
+  });
 }
 
-int32_t nimbex_connector_sendPing(uint64_t id) { return EchoOf(id).Ping(); }
+int32_t nimbex_connector_sendPing(uint64_t id) {
+  return StandIns::Host::Entry([&]() -> int32_t { return EchoOf(id).Ping(); }, -1);
+}
 
 void nimbex_connector_setRouteInfo(uint64_t id, int32_t routeType, const uint8_t* route, int32_t length) {
-  EchoOf(id).Route(routeType, ReceivedBytes(route, length));
+  StandIns::Host::Entry([&] { EchoOf(id).Route(routeType, ReceivedBytes(route, length)); });
 }
 
 int32_t nimbex_connector_get_connectedInfo(uint64_t id, uint8_t* buffer, int32_t capacity) {
-  const ConnectedInfo* endpoint = EchoOf(id).Endpoint();
-  return endpoint && HandOut(*endpoint, buffer, capacity);
+  return StandIns::Host::Entry([&]() -> int32_t {
+    const ConnectedInfo* endpoint = EchoOf(id).Endpoint();
+    return endpoint && HandOut(*endpoint, buffer, capacity);
+  });
 }
 
-void nimbex_connector_clear_observer(uint64_t id) { Global<Echoes>::Get().erase(id); }
+void nimbex_connector_clear_observer(uint64_t id) {
+  StandIns::Host::Entry([&] { Global<Echoes>::Get().erase(id); });
+}
 
 // An echo has no use for these settings; it only logs them.
 
 void nimbex_connector_set_authInfo(uint64_t id, int32_t type, const char* appId, int32_t channel, const char*,
                                    const char*, const char*) {
-  Pump::Log(LogPriority::Debug, Format("connector {0}: auth {1}, app {2}, channel {3}", id, type, appId, channel));
+  StandIns::Host::Entry([&] {
+    Pump::Log(LogPriority::Debug, Format("connector {0}: auth {1}, app {2}, channel {3}", id, type, appId, channel));
+  });
 }
 
 void nimbex_connector_set_protocol_version(uint64_t id, int32_t headVersion, int32_t bodyVersion) {
-  Pump::Log(LogPriority::Debug, Format("connector {0}: protocol {1}.{2}", id, headVersion, bodyVersion));
+  StandIns::Host::Entry(
+      [&] { Pump::Log(LogPriority::Debug, Format("connector {0}: protocol {1}.{2}", id, headVersion, bodyVersion)); });
 }
 
 int32_t nimbex_connector_set_clientType(uint64_t id, int32_t type) {
-  Pump::Log(LogPriority::Debug, Format("connector {0}: client {1}", id, type));
-  return Number(ErrorCode::NotSupported);
+  return StandIns::Host::Entry(
+      [&]() -> int32_t {
+        Pump::Log(LogPriority::Debug, Format("connector {0}: client {1}", id, type));
+        return Number(ErrorCode::NotSupported);
+      },
+      static_cast<int32_t>(ErrorCode::NotInitialized));
 }
 
 void nimbex_connector_set_syncInfo(uint64_t id, uint32_t reserve, const uint8_t*, int32_t length) {
-  Pump::Log(LogPriority::Debug, Format("connector {0}: sync {1}, {2} bytes", id, reserve, length));
+  StandIns::Host::Entry(
+      [&] { Pump::Log(LogPriority::Debug, Format("connector {0}: sync {1}, {2} bytes", id, reserve, length)); });
 }
 
-int32_t nimbex_vx9connector_create(uint64_t id, int32_t) { return Create(id); }
+int32_t nimbex_vx9connector_create(uint64_t id, int32_t) {
+  return StandIns::Host::Entry([&]() -> int32_t { return Create(id); },
+                               static_cast<int32_t>(ErrorCode::NotInitialized));
+}
 
 int32_t nimbex_vx9connector_initialize(uint64_t id, const uint8_t* info, int32_t length) {
-  Vx9ConnectorInitInfo settings;
-  if (!settings.Decode(ReceivedBytes(info, length))) return Number(ErrorCode::InvalidArgument);
-  return Number(EchoOf(id).Initialize(settings.MaxMessageSize));
+  return StandIns::Host::Entry(
+      [&]() -> int32_t {
+        Vx9ConnectorInitInfo settings;
+        if (!settings.Decode(ReceivedBytes(info, length))) return Number(ErrorCode::InvalidArgument);
+        return Number(EchoOf(id).Initialize(settings.MaxMessageSize));
+      },
+      static_cast<int32_t>(ErrorCode::NotInitialized));
 }
 
 int32_t nimbex_vx9connector_connect(uint64_t id, const char* url, int32_t clearBuffer) {
-  return nimbex_connector_connect(id, 0, url, clearBuffer);
+  return StandIns::Host::Entry([&]() -> int32_t { return nimbex_connector_connect(id, 0, url, clearBuffer); },
+                               static_cast<int32_t>(ErrorCode::NotInitialized));
 }
 
 int32_t nimbex_vx9connector_relayconnect(uint64_t id, int32_t, int32_t clearBuffer) {
-  return Number(EchoOf(id).Resume(clearBuffer));
+  return StandIns::Host::Entry([&]() -> int32_t { return Number(EchoOf(id).Resume(clearBuffer)); },
+                               static_cast<int32_t>(ErrorCode::NotInitialized));
 }
 
-int32_t nimbex_vx9connector_disconnect(uint64_t id) { return nimbex_connector_disconnect(id); }
+int32_t nimbex_vx9connector_disconnect(uint64_t id) {
+  return StandIns::Host::Entry([&]() -> int32_t { return nimbex_connector_disconnect(id); },
+                               static_cast<int32_t>(ErrorCode::NotInitialized));
+}
 
-int32_t nimbex_vx9connector_canRelayconnect(uint64_t id) { return EchoOf(id).CanResume(); }
+int32_t nimbex_vx9connector_canRelayconnect(uint64_t id) {
+  return StandIns::Host::Entry([&]() -> int32_t { return EchoOf(id).CanResume(); });
+}
 
 int32_t nimbex_vx9connector_writeData(uint64_t id, const uint8_t* body, const uint8_t* header, int32_t headerLength) {
-  Vx9ConnMessage message;
-  const ByteView headerBytes = ReceivedBytes(header, headerLength);
-  return message.Decode(headerBytes) && EchoOf(id).Write(ReceivedBytes(body, message.Len), headerBytes, false);
+  return StandIns::Host::Entry([&]() -> int32_t {
+    Vx9ConnMessage message;
+    const ByteView headerBytes = ReceivedBytes(header, headerLength);
+    return message.Decode(headerBytes) && EchoOf(id).Write(ReceivedBytes(body, message.Len), headerBytes, false);
+  });
 }
 
 int32_t nimbex_vx9connector_readData(uint64_t id, uint8_t* body, int32_t* bodySize, uint8_t* header,
                                      int32_t* headerSize) {
-  return EchoOf(id).Read(false, [&](const Message& message) {
-    return HandOut(message.Body, body, *bodySize) && HandOut(message.Header, header, *headerSize);
+  return StandIns::Host::Entry([&]() -> int32_t {
+    return EchoOf(id).Read(false, [&](const Message& message) {
+      return HandOut(message.Body, body, *bodySize) && HandOut(message.Header, header, *headerSize);
+    });
   });
 }

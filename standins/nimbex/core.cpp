@@ -3,6 +3,7 @@
 #include "engine/core/text.h"
 #include "sdk/cloud/native/nimbex.h"
 #include "sdk/cloud/records/error_code.h"
+#include "standins/host/host.h"
 #include "standins/nimbex/pump.h"
 
 using namespace StandIns;
@@ -23,17 +24,28 @@ ErrorCode Start(ByteView bytes) {
 }  // namespace
 
 int32_t nimbex_init(const uint8_t* info, int32_t length) {
-  return static_cast<int32_t>(Start(ReceivedBytes(info, length)));
+  return StandIns::Host::Entry([&]() -> int32_t { return static_cast<int32_t>(Start(ReceivedBytes(info, length))); },
+                               static_cast<int32_t>(ErrorCode::NotInitialized));
 }
 
 void nimbex_setUserInfo(const uint8_t* info, int32_t length) {
-  UserInfo user(0, {});
-  if (user.Decode(ReceivedBytes(info, length)))
-    Pump::Log(LogPriority::Info, Format("user on channel {0}", user.ChannelID));
+  StandIns::Host::Entry([&] {
+    UserInfo user(0, {});
+    if (user.Decode(ReceivedBytes(info, length)))
+      Pump::Log(LogPriority::Info, Format("user on channel {0}", user.ChannelID));
+  });
 }
 
 // There are no plug-ins, no packaged resources and no connector factory.
-int32_t nimbex_switchplugin(const char*) { return false; }
-void nimbex_set_engine_plugin_path(const uint8_t*, int32_t) {}
-int32_t nimbex_utils_get_res_id(const char*, const char*) { return 0; }
-void* qlix_connector_get_factory_instance() { return nullptr; }
+int32_t nimbex_switchplugin(const char*) {
+  return StandIns::Host::Entry([&]() -> int32_t { return false; });
+}
+void nimbex_set_engine_plugin_path(const uint8_t*, int32_t) {
+  StandIns::Host::Entry([&] {});
+}
+int32_t nimbex_utils_get_res_id(const char*, const char*) {
+  return StandIns::Host::Entry([&]() -> int32_t { return 0; });
+}
+void* qlix_connector_get_factory_instance() {
+  return StandIns::Host::Entry([&]() -> void* { return nullptr; });
+}

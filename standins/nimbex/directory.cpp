@@ -68,42 +68,64 @@ int32_t Answer(const char* receiver, ErrorCode code, const Record& record) {
 }  // namespace
 
 int32_t nimbex_sevrin_initialize(const uint8_t* info, int32_t length) {
-  nimbex_sevrin_close();
-  SevrinInitInfo settings;
-  return settings.Decode(ReceivedBytes(info, length)) && Host::Attempt(false, [&] {
-           Directory directory{.IsOpen = true, .IsManual = settings.EnableManualUpdate};
-           const Json roots = Json::Parse(Files::ReadText(Host::LocalFile(settings.Url)));
-           for (const Json& root : roots.AsArray())
-             AddNodes(directory.Trees.TreeList.emplace_back(), root, TreeNodeBase::NoParent);
-           State() = std::move(directory);
-           return true;
-         });
+  return StandIns::Host::Entry([&]() -> int32_t {
+    nimbex_sevrin_close();
+    SevrinInitInfo settings;
+    return settings.Decode(ReceivedBytes(info, length)) && Host::Attempt(false, [&] {
+             Directory directory{.IsOpen = true, .IsManual = settings.EnableManualUpdate};
+             const Json roots = Json::Parse(Files::ReadText(Host::LocalFile(settings.Url)));
+             for (const Json& root : roots.AsArray())
+               AddNodes(directory.Trees.TreeList.emplace_back(), root, TreeNodeBase::NoParent);
+             State() = std::move(directory);
+             return true;
+           });
+  });
 }
 
 void nimbex_sevrin_update() {
-  for (const auto& send : std::exchange(State().Held, {})) send();
+  StandIns::Host::Entry([&] {
+    for (const auto& send : std::exchange(State().Held, {})) send();
+  });
 }
 
-int32_t nimbex_sevrin_isconnected() { return State().IsOpen; }
+int32_t nimbex_sevrin_isconnected() {
+  return StandIns::Host::Entry([&]() -> int32_t { return State().IsOpen; });
+}
 
-int32_t nimbex_sevrin_queryall() { return Answer("OnQueryAllProc", ErrorCode::Success, State().Trees); }
+int32_t nimbex_sevrin_queryall() {
+  return StandIns::Host::Entry([&]() -> int32_t { return Answer("OnQueryAllProc", ErrorCode::Success, State().Trees); },
+                               static_cast<int32_t>(ErrorCode::NotInitialized));
+}
 
 int32_t nimbex_sevrin_querytree(int32_t treeId) {
-  const TreeInfo* tree = FindTree(treeId);
-  return Answer("OnQueryTreeProc", tree ? ErrorCode::Success : ErrorCode::PlatformNotFound, tree ? *tree : TreeInfo());
+  return StandIns::Host::Entry(
+      [&]() -> int32_t {
+        const TreeInfo* tree = FindTree(treeId);
+        return Answer("OnQueryTreeProc", tree ? ErrorCode::Success : ErrorCode::PlatformNotFound,
+                      tree ? *tree : TreeInfo());
+      },
+      static_cast<int32_t>(ErrorCode::NotInitialized));
 }
 
 int32_t nimbex_sevrin_queryleaf(int32_t treeId, int32_t leafId) {
-  if (const TreeInfo* tree = FindTree(treeId)) {
-    for (const NodeWrapper& node : tree->NodeList) {
-      if (node.IsLeaf() && node.Leaf->Id == leafId) return Answer("OnQueryLeafProc", ErrorCode::Success, node);
-    }
-  }
-  return Answer("OnQueryLeafProc", ErrorCode::LeafNotFound, NodeWrapper());
+  return StandIns::Host::Entry(
+      [&]() -> int32_t {
+        if (const TreeInfo* tree = FindTree(treeId)) {
+          for (const NodeWrapper& node : tree->NodeList) {
+            if (node.IsLeaf() && node.Leaf->Id == leafId) return Answer("OnQueryLeafProc", ErrorCode::Success, node);
+          }
+        }
+        return Answer("OnQueryLeafProc", ErrorCode::LeafNotFound, NodeWrapper());
+      },
+      static_cast<int32_t>(ErrorCode::NotInitialized));
 }
 
 int32_t nimbex_sevrin_queryfriends(int32_t, const char*, const char*) {
-  return Answer("OnQueryFriendProc", ErrorCode::NotSupported, QueryFriendsResult());
+  return StandIns::Host::Entry(
+      [&]() -> int32_t { return Answer("OnQueryFriendProc", ErrorCode::NotSupported, QueryFriendsResult()); },
+      static_cast<int32_t>(ErrorCode::NotInitialized));
 }
 
-void nimbex_sevrin_close() { State() = Directory(); }
+void nimbex_sevrin_close() {
+  StandIns::Host::Entry([&] { State() = Directory(); });
+}

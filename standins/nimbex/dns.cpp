@@ -43,11 +43,15 @@ void Await(uint64_t id, const std::shared_future<NimbexDNSResult>& answer) {
 
 /// Returns the sequence number that the answer will carry.
 int32_t nimbex_dns_localdns(uint64_t id, int32_t, int32_t version, const char* domain) {
-  if (version < NimbexDNSIPVersion::UNSPEC || version > NimbexDNSIPVersion::V6) return Failed;
-  return Host::Attempt(Failed, [&] {
-    const int32_t sequence = ++Global<Lookups>::Get().LastSequence;
-    Await(id,
-          std::async(std::launch::async, LookUp, sequence, ReceivedText(domain), static_cast<AddressKind>(version)));
-    return sequence;
-  });
+  return StandIns::Host::Entry(
+      [&]() -> int32_t {
+        if (version < NimbexDNSIPVersion::UNSPEC || version > NimbexDNSIPVersion::V6) return Failed;
+        return Host::Attempt(Failed, [&] {
+          const int32_t sequence = ++Global<Lookups>::Get().LastSequence;
+          Await(id, std::async(std::launch::async, LookUp, sequence, ReceivedText(domain),
+                               static_cast<AddressKind>(version)));
+          return sequence;
+        });
+      },
+      Failed);
 }

@@ -5,6 +5,7 @@
 
 #include "sdk/cloud/native/nimbex.h"
 #include "sdk/cloud/records/queue_records.h"
+#include "standins/host/host.h"
 #include "standins/nimbex/pump.h"
 
 using namespace StandIns;
@@ -58,33 +59,43 @@ void KeepAdvancing() {
 }  // namespace
 
 int32_t nimbex_queue_initialize(const uint8_t* info, int32_t length) {
-  QueueInitInfo settings;
-  if (!settings.Decode(ReceivedBytes(info, length))) return false;
-  Queue().IsEnabled = true;
-  Queue().IsManual = settings.EnableManualUpdate;
-  Queue().Position = 0;
-  return true;
+  return StandIns::Host::Entry([&]() -> int32_t {
+    QueueInitInfo settings;
+    if (!settings.Decode(ReceivedBytes(info, length))) return false;
+    Queue().IsEnabled = true;
+    Queue().IsManual = settings.EnableManualUpdate;
+    Queue().Position = 0;
+    return true;
+  });
 }
 
 int32_t nimbex_queue_join(const char* zoneId, const char*) {
-  LoginQueue& queue = Queue();
-  if (!queue.IsEnabled || queue.Position > 0) return false;
-  queue.Position = QueueLength;
-  queue.Pass.Token = "local-" + ReceivedText(zoneId);
-  queue.Pass.JoinTime = Now();
-  TellStatus(QueueStatusType::JoinQueue);
-  KeepAdvancing();
-  return true;
+  return StandIns::Host::Entry([&]() -> int32_t {
+    LoginQueue& queue = Queue();
+    if (!queue.IsEnabled || queue.Position > 0) return false;
+    queue.Position = QueueLength;
+    queue.Pass.Token = "local-" + ReceivedText(zoneId);
+    queue.Pass.JoinTime = Now();
+    TellStatus(QueueStatusType::JoinQueue);
+    KeepAdvancing();
+    return true;
+  });
 }
 
 int32_t nimbex_queue_exit() {
-  if (std::exchange(Queue().Position, 0) == 0) return false;
-  TellStatus(QueueStatusType::ExitQueue);
-  return true;
+  return StandIns::Host::Entry([&]() -> int32_t {
+    if (std::exchange(Queue().Position, 0) == 0) return false;
+    TellStatus(QueueStatusType::ExitQueue);
+    return true;
+  });
 }
 
 void nimbex_queue_update() {
-  if (Queue().IsManual) Advance();
+  StandIns::Host::Entry([&] {
+    if (Queue().IsManual) Advance();
+  });
 }
 
-int32_t nimbex_queue_is_service_enabled() { return Queue().IsEnabled; }
+int32_t nimbex_queue_is_service_enabled() {
+  return StandIns::Host::Entry([&]() -> int32_t { return Queue().IsEnabled; });
+}

@@ -3,6 +3,7 @@
 #include "engine/core/files.h"
 #include "sdk/cloud/native/nimbex.h"
 #include "sdk/cloud/records/network_records.h"
+#include "standins/host/host.h"
 #include "standins/nimbex/pump.h"
 
 #include <fstream>
@@ -44,18 +45,24 @@ void Watch() {
 
 }  // namespace
 
-int32_t nimbex_network_GetNetworkState() { return static_cast<int32_t>(CurrentState()); }
+int32_t nimbex_network_GetNetworkState() {
+  return StandIns::Host::Entry([&]() -> int32_t { return static_cast<int32_t>(CurrentState()); });
+}
 
 int32_t nimbex_network_GetDetailNetworkInfo(uint8_t* buffer, int32_t capacity) {
-  DetailNetworkInfo info;
-  // The two enumerations agree on every state but the mobile ones.
-  info.DetailState = static_cast<DetailNetworkState>(CurrentState());
-  return HandOut(info, buffer, capacity);
+  return StandIns::Host::Entry([&]() -> int32_t {
+    DetailNetworkInfo info;
+    // The two enumerations agree on every state but the mobile ones.
+    info.DetailState = static_cast<DetailNetworkState>(CurrentState());
+    return HandOut(info, buffer, capacity);
+  });
 }
 
 void nimbex_network_SetNetworkChangedCallback(NimbexNetworkChangedDelegate callback) {
-  NetworkWatch& watch = Global<NetworkWatch>::Get();
-  watch.Callback = callback;
-  watch.Reported = CurrentState();
-  if (!std::exchange(watch.IsRunning, true)) Pump::Post(Watch);
+  StandIns::Host::Entry([&] {
+    NetworkWatch& watch = Global<NetworkWatch>::Get();
+    watch.Callback = callback;
+    watch.Reported = CurrentState();
+    if (!std::exchange(watch.IsRunning, true)) Pump::Post(Watch);
+  });
 }

@@ -4,6 +4,7 @@
 
 #include "engine/core/text.h"
 #include "sdk/cloud/native/nimbex.h"
+#include "standins/host/host.h"
 
 namespace StandIns {
 namespace {
@@ -100,46 +101,76 @@ bool HandOut(const ZentorBufferBase& record, uint8_t* buffer, int32_t& size) {
 
 using namespace StandIns;
 
-void nimbex_target_engine_enable_ui_update() {}
-
-void nimbex_target_engine_update() { RunPosted(); }
-
-void nimbex_quit() {
-  Pump::Log(LogPriority::Info, "quit");
-  RunPosted();
-  Peer() = {};
+void nimbex_target_engine_enable_ui_update() {
+  StandIns::Host::Entry([&] {});
 }
 
-void nimbex_setLogLevel(int32_t priority) { Peer().LogLevel = static_cast<LogPriority>(priority); }
+void nimbex_target_engine_update() {
+  StandIns::Host::Entry([&] { RunPosted(); });
+}
+
+void nimbex_quit() {
+  StandIns::Host::Entry([&] {
+    Pump::Log(LogPriority::Info, "quit");
+    RunPosted();
+    Peer() = {};
+  });
+}
+
+void nimbex_setLogLevel(int32_t priority) {
+  StandIns::Host::Entry([&] { Peer().LogLevel = static_cast<LogPriority>(priority); });
+}
 
 void nimbex_setZentorLogger(int32_t priority, NimbexLogDelegate callback) {
-  nimbex_setLogLevel(priority);
-  Peer().Log = callback;
+  StandIns::Host::Entry([&] {
+    nimbex_setLogLevel(priority);
+    Peer().Log = callback;
+  });
 }
 
 void nimbex_add_PlatformObject(uint64_t id, const char* className) {
-  Peer().Objects[id] = ReceivedText(className);
-  Pump::Log(LogPriority::Debug, Format("add {0} {1}", id, className));
+  StandIns::Host::Entry([&] {
+    Peer().Objects[id] = ReceivedText(className);
+    Pump::Log(LogPriority::Debug, Format("add {0} {1}", id, className));
+  });
 }
 
 void nimbex_remove_PlatformObject(uint64_t id) {
-  Peer().Objects.erase(id);
-  Pump::Log(LogPriority::Debug, Format("remove {0}", id));
+  StandIns::Host::Entry([&] {
+    Peer().Objects.erase(id);
+    Pump::Log(LogPriority::Debug, Format("remove {0}", id));
+  });
 }
 
-void nimbex_set_SendMessageCallback(NimbexSendMessageDelegate callback) { Peer().SendMessage = callback; }
-void nimbex_set_SendResultCallback(NimbexSendResultDelegate callback) { Peer().SendResult = callback; }
-void nimbex_set_SendBufferCallback(NimbexSendBufferDelegate callback) { Peer().SendBuffer = callback; }
-void nimbex_set_SendResultBufferCallback(NimbexSendResultBufferDelegate callback) {
-  Peer().SendResultBuffer = callback;
+void nimbex_set_SendMessageCallback(NimbexSendMessageDelegate callback) {
+  StandIns::Host::Entry([&] { Peer().SendMessage = callback; });
 }
-void nimbex_set_SendVoidMethodCallback(NimbexSendVoidMethodDelegate callback) { Peer().SendVoidMethod = callback; }
+void nimbex_set_SendResultCallback(NimbexSendResultDelegate callback) {
+  StandIns::Host::Entry([&] { Peer().SendResult = callback; });
+}
+void nimbex_set_SendBufferCallback(NimbexSendBufferDelegate callback) {
+  StandIns::Host::Entry([&] { Peer().SendBuffer = callback; });
+}
+void nimbex_set_SendResultBufferCallback(NimbexSendResultBufferDelegate callback) {
+  StandIns::Host::Entry([&] { Peer().SendResultBuffer = callback; });
+}
+void nimbex_set_SendVoidMethodCallback(NimbexSendVoidMethodDelegate callback) {
+  StandIns::Host::Entry([&] { Peer().SendVoidMethod = callback; });
+}
 void nimbex_set_SendVoidMethodBufferCallback(NimbexSendVoidMethodBufferDelegate callback) {
-  Peer().SendVoidMethodBuffer = callback;
+  StandIns::Host::Entry([&] { Peer().SendVoidMethodBuffer = callback; });
 }
 
 // No service here has a notification of these shapes.
-void nimbex_set_SendStructCallback(NimbexSendStructDelegate) {}
-void nimbex_set_SendResultStructCallback(NimbexSendResultStructDelegate) {}
-void nimbex_set_SendResultStructBufferCallback(NimbexSendResultStructBufferDelegate) {}
-void nimbex_set_SendVoidMethodParamCallback(NimbexSendVoidMethodParamDelegate) {}
+void nimbex_set_SendStructCallback(NimbexSendStructDelegate) {
+  StandIns::Host::Entry([&] {});
+}
+void nimbex_set_SendResultStructCallback(NimbexSendResultStructDelegate) {
+  StandIns::Host::Entry([&] {});
+}
+void nimbex_set_SendResultStructBufferCallback(NimbexSendResultStructBufferDelegate) {
+  StandIns::Host::Entry([&] {});
+}
+void nimbex_set_SendVoidMethodParamCallback(NimbexSendVoidMethodParamDelegate) {
+  StandIns::Host::Entry([&] {});
+}

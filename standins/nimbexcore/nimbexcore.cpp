@@ -28,48 +28,76 @@ const Json* Find(const char* key, bool (Json::*isOfKind)() const) {
 
 }  // namespace
 
-int32_t nimbexcore_init(const uint8_t*, int32_t) { return 0; }
+int32_t nimbexcore_init(const uint8_t*, int32_t) {
+  return StandIns::Host::Entry([&]() -> int32_t { return 0; });
+}
 
-void nimbexcore_setLogLevel(int32_t) {}
+void nimbexcore_setLogLevel(int32_t) {
+  StandIns::Host::Entry([&] {});
+}
 
-void nimbexcore_releaseInstance() { nimbexcore_configure_clear(); }
+void nimbexcore_releaseInstance() {
+  StandIns::Host::Entry([&] { nimbexcore_configure_clear(); });
+}
 
 int32_t nimbexcore_configure_seturl(const char* url) {
-  return url && Host::Attempt(false, [url] {
-           Values() = Json::Parse(Files::ReadText(Host::LocalFile(url))).AsObject();
-           return true;
-         });
+  return StandIns::Host::Entry([&]() -> int32_t {
+    return url && Host::Attempt(false, [url] {
+             Values() = Json::Parse(Files::ReadText(Host::LocalFile(url))).AsObject();
+             return true;
+           });
+  });
 }
 
 int32_t nimbexcore_configure_clear() {
-  Values() = {};
-  return true;
+  return StandIns::Host::Entry([&]() -> int32_t {
+    Values() = {};
+    return true;
+  });
 }
 
 int32_t tolmar_remoteconfig_GetInt(const char* key, int32_t fallback) {
-  const int64_t number = tolmar_remoteconfig_GetLong(key, fallback);
-  return std::in_range<int32_t>(number) ? static_cast<int32_t>(number) : fallback;
+  return StandIns::Host::Entry(
+      [&]() -> int32_t {
+        const int64_t number = tolmar_remoteconfig_GetLong(key, fallback);
+        return std::in_range<int32_t>(number) ? static_cast<int32_t>(number) : fallback;
+      },
+      fallback);
 }
 
 int64_t tolmar_remoteconfig_GetLong(const char* key, int64_t fallback) {
-  const Json* value = Find(key, &Json::IsSignedInteger);
-  return value ? value->AsInteger() : fallback;
+  return StandIns::Host::Entry(
+      [&]() -> int64_t {
+        const Json* value = Find(key, &Json::IsSignedInteger);
+        return value ? value->AsInteger() : fallback;
+      },
+      fallback);
 }
 
 int32_t tolmar_remoteconfig_GetString(const char* key, char* buffer, int32_t capacity, const char* fallback) {
-  const Json* value = Find(key, &Json::IsText);
-  const char* text = value ? value->AsText().c_str() : fallback;
-  if (!text || std::cmp_greater_equal(std::strlen(text), capacity)) return false;
-  std::strcpy(buffer, text);
-  return true;
+  return StandIns::Host::Entry([&]() -> int32_t {
+    const Json* value = Find(key, &Json::IsText);
+    const char* text = value ? value->AsText().c_str() : fallback;
+    if (!text || std::cmp_greater_equal(std::strlen(text), capacity)) return false;
+    std::strcpy(buffer, text);
+    return true;
+  });
 }
 
 int32_t tolmar_remoteconfig_GetBool(const char* key, int32_t fallback) {
-  const Json* value = Find(key, &Json::IsBool);
-  return value ? value->AsBool() : fallback;
+  return StandIns::Host::Entry(
+      [&]() -> int32_t {
+        const Json* value = Find(key, &Json::IsBool);
+        return value ? value->AsBool() : fallback;
+      },
+      fallback);
 }
 
 double tolmar_remoteconfig_GetDouble(const char* key, double fallback) {
-  const Json* value = Find(key, &Json::IsNumber);
-  return value ? value->AsNumber() : fallback;
+  return StandIns::Host::Entry(
+      [&]() -> double {
+        const Json* value = Find(key, &Json::IsNumber);
+        return value ? value->AsNumber() : fallback;
+      },
+      fallback);
 }

@@ -8,6 +8,7 @@
 #include "engine/core/console.h"
 #include "engine/core/global.h"
 #include "engine/core/json.h"
+#include "standins/host/host.h"
 
 using namespace Engine;
 
@@ -33,18 +34,28 @@ std::string UrlIn(const char* parameters) {
 }  // namespace
 
 void Orlix_Show(const char* parameters) {
-  if (!std::exchange(State().IsOpen, true)) {
-    Console::Info("The customer-service robot would open its window here.");
-    if (State().OnShow) State().OnShow();
-  }
-  const std::string url = UrlIn(parameters);
-  if (!url.empty() && State().OnUrl) State().OnUrl(url.c_str());
+  StandIns::Host::Entry([&] {
+    if (!std::exchange(State().IsOpen, true)) {
+      Console::Info("The customer-service robot would open its window here.");
+      if (State().OnShow) State().OnShow();
+    }
+    const std::string url = UrlIn(parameters);
+    if (!url.empty() && State().OnUrl) State().OnUrl(url.c_str());
+  });
 }
 
 void Orlix_Close() {
-  if (std::exchange(State().IsOpen, false) && State().OnClose) State().OnClose();
+  StandIns::Host::Entry([&] {
+    if (std::exchange(State().IsOpen, false) && State().OnClose) State().OnClose();
+  });
 }
 
-void Orlix_SetURLCallback(OrlixURLCallback callback) { State().OnUrl = callback; }
-void Orlix_SetOrlixShowCallback(OrlixShowCallback callback) { State().OnShow = callback; }
-void Orlix_SetOrlixCloseCallback(OrlixCloseCallback callback) { State().OnClose = callback; }
+void Orlix_SetURLCallback(OrlixURLCallback callback) {
+  StandIns::Host::Entry([&] { State().OnUrl = callback; });
+}
+void Orlix_SetOrlixShowCallback(OrlixShowCallback callback) {
+  StandIns::Host::Entry([&] { State().OnShow = callback; });
+}
+void Orlix_SetOrlixCloseCallback(OrlixCloseCallback callback) {
+  StandIns::Host::Entry([&] { State().OnClose = callback; });
+}

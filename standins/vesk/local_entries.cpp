@@ -5,6 +5,7 @@
 
 #include "engine/core/text.h"
 #include "sdk/account/bridge/adapter_entries.h"
+#include "standins/host/host.h"
 #include "standins/vesk/session.h"
 
 using namespace Engine;
@@ -50,64 +51,84 @@ void PutInOutbox(VeskMethodNameID methodId, const char* operation, const char* i
 }  // namespace
 
 void setEngineCallback(VeskRetJsonEventHandler callback) {
-  Session::Use([&](Session& session) { session.Callback = callback; });
+  StandIns::Host::Entry([&] { Session::Use([&](Session& session) { session.Callback = callback; }); });
 }
 
 void loginAdapter(const char* channel, const char*, const char*, const char*) {
-  Session::Answer(VESK_LOGIN_LOGIN, [&](Session& session) {
-    return TextOf(channel) == "Guest" ? Outcome(SUCCESS, session.Guest.LogIn()) : Outcome(NOT_SUPPORT);
+  StandIns::Host::Entry([&] {
+    Session::Answer(VESK_LOGIN_LOGIN, [&](Session& session) {
+      return TextOf(channel) == "Guest" ? Outcome(SUCCESS, session.Guest.LogIn()) : Outcome(NOT_SUPPORT);
+    });
   });
 }
 
-void autoLoginAdapter() { AnswerWithLogin(VESK_LOGIN_AUTOLOGIN, LOGIN_NO_CACHED_DATA); }
+void autoLoginAdapter() {
+  StandIns::Host::Entry([&] { AnswerWithLogin(VESK_LOGIN_AUTOLOGIN, LOGIN_NO_CACHED_DATA); });
+}
 
-void queryUserInfoAdapter() { AnswerWithLogin(VESK_LOGIN_QUERYUSERINFO, NEED_LOGIN); }
+void queryUserInfoAdapter() {
+  StandIns::Host::Entry([&] { AnswerWithLogin(VESK_LOGIN_QUERYUSERINFO, NEED_LOGIN); });
+}
 
 void logoutAdapter(const char* channel, const char*, int32_t) {
-  Session::Answer(VESK_LOGIN_LOGOUT, [&](Session& session) {
-    if (!TextOf(channel).empty() && TextOf(channel) != "Guest") return Outcome(NOT_SUPPORT);
-    session.Guest.LogOut();
-    return Outcome(SUCCESS);
+  StandIns::Host::Entry([&] {
+    Session::Answer(VESK_LOGIN_LOGOUT, [&](Session& session) {
+      if (!TextOf(channel).empty() && TextOf(channel) != "Guest") return Outcome(NOT_SUPPORT);
+      session.Guest.LogOut();
+      return Outcome(SUCCESS);
+    });
   });
 }
 
 void resetGuestAdapter() {
-  Session::Answer(VESK_LOGIN_RESETGUEST, [](Session& session) {
-    session.Guest.Reset();
-    return Outcome(SUCCESS);
+  StandIns::Host::Entry([&] {
+    Session::Answer(VESK_LOGIN_RESETGUEST, [](Session& session) {
+      session.Guest.Reset();
+      return Outcome(SUCCESS);
+    });
   });
 }
 
 char* getLoginRetAdapter() {
-  std::string json;
-  Session::Use([&](Session& session) {
-    if (session.Guest.IsLoggedIn()) json = Outcome(SUCCESS, session.Guest.Profile()).Dump();
+  return StandIns::Host::Entry([&]() -> char* {
+    std::string json;
+    Session::Use([&](Session& session) {
+      if (session.Guest.IsLoggedIn()) json = Outcome(SUCCESS, session.Guest.Profile()).Dump();
+    });
+    return ReturnText(json);
   });
-  return ReturnText(json);
 }
 
 void sendMessageAdapter(const char* infoJson, const char* channel) {
-  PutInOutbox(VESK_FRIEND_SEND_MESSAGE, "message", infoJson, channel);
+  StandIns::Host::Entry([&] { PutInOutbox(VESK_FRIEND_SEND_MESSAGE, "message", infoJson, channel); });
 }
 
 void shareAdapter(const char* infoJson, const char* channel) {
-  PutInOutbox(VESK_FRIEND_SHARE, "share", infoJson, channel);
+  StandIns::Host::Entry([&] { PutInOutbox(VESK_FRIEND_SHARE, "share", infoJson, channel); });
 }
 
 int32_t isAppInstalledAdapter(const char* channel, const char*) {
-  const auto isAsked = [app = TextOf(channel)](const std::string& listed) {
-    return !app.empty() && Trim(listed) == app;
-  };
-  return std::ranges::any_of(Split(ConfigValue("INSTALLED_APPS"), ","), isAsked);
+  return StandIns::Host::Entry([&]() -> int32_t {
+    const auto isAsked = [app = TextOf(channel)](const std::string& listed) {
+      return !app.empty() && Trim(listed) == app;
+    };
+    return std::ranges::any_of(Split(ConfigValue("INSTALLED_APPS"), ","), isAsked);
+  });
 }
 
-char* getConfigAdapter(const char* key) { return ReturnText(ConfigValue(key)); }
+char* getConfigAdapter(const char* key) {
+  return StandIns::Host::Entry([&]() -> char* { return ReturnText(ConfigValue(key)); });
+}
 
-char* getConfigChannelAdapter() { return getConfigAdapter("CONFIG_CHANNEL"); }
+char* getConfigChannelAdapter() {
+  return StandIns::Host::Entry([&]() -> char* { return getConfigAdapter("CONFIG_CHANNEL"); });
+}
 
 int32_t updateConfigAdapter(const char* configsJson) {
-  return Session::Use([&](Session& session) {
-    const Json changes = Json::Parse(TextOf(configsJson));
-    for (const auto& [key, value] : changes.AsObject()) session.Config[key] = value.AsText();
+  return StandIns::Host::Entry([&]() -> int32_t {
+    return Session::Use([&](Session& session) {
+      const Json changes = Json::Parse(TextOf(configsJson));
+      for (const auto& [key, value] : changes.AsObject()) session.Config[key] = value.AsText();
+    });
   });
 }

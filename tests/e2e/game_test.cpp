@@ -24,6 +24,7 @@ void GameTest::Relaunch() {
   options.LibraryFolder = Setup.LibraryFolder;
 
   Setup = App::ReadSetup(options);
+  for (const auto& [key, value] : LaunchSettings) Setup.Settings.Set(key, value);
   Restart();
   Display::Open();
   App::StartGame();

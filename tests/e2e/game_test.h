@@ -21,6 +21,8 @@ class GameTest : public EngineTest {
 
   /// Quits the client and starts it again on the same data folder.
   void Relaunch();
+  /// Put over the content's settings at each launch.
+  Json::Object LaunchSettings;
 
   /// Waits until the screen is open and has settled.
   void WaitFor(SceneName screen);

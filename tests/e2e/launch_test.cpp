@@ -1,6 +1,7 @@
 #include "e2e/game_test.h"
 #include "engine/audio/audio_source.h"
 #include "sdk/account/modules/vesk_login.h"
+#include "support/test_site.h"
 
 namespace ObelModel {
 namespace {
@@ -39,6 +40,31 @@ TEST_F(LaunchTest, AFirstStartUpdatesAndLogsInAndASecondDownloadsNothing) {
   EXPECT_THAT(WatchLaunch(), ElementsAre("1.0.0.2"));
   EXPECT_EQ(InstalledResources(), resources);
   EXPECT_EQ(GuestId(), guest);
+}
+
+/// Starts on an update site of its own, at first with nothing on offer.
+class LaunchThreadsTest : public LaunchTest {
+ protected:
+  void SetUp() override {
+    const std::string url = site.HttpUrl();
+    LaunchSettings = {{"update_url", url}, {"pre_release_update_url", url}};
+  }
+
+  TestSite site;
+};
+
+TEST_F(LaunchThreadsTest, ABrokenHomeSceneAsksToRetryAndTheNextPackBringsTheGameBack) {
+  site.OfferResources("1.0.0.2", {{"scenes/home.json", "{"}});
+  Relaunch();
+  WaitUntilShown("UIFerowPopup");
+  EXPECT_EQ(TextOf("UIFerowPopup/Panel/Content"), "更新失败\n是否重试？");
+  EXPECT_THAT(TakeErrors(), Contains(StartsWith("The launch failed at the script's entry")).Times(1));
+
+  site.OfferResources("1.0.0.3", {{"texts/greeting.txt", "Welcome back"}});
+  Player.Tap("UIFerowPopup/Panel/Confirm");
+  WaitFor(SceneName::Home);
+  EXPECT_EQ(TextOf("Menu/Greeting"), "Welcome back");
+  EXPECT_EQ(Files::ReadText(Setup.DataFolder / "SourceVersionFile.txt"), "1.0.0.3");
 }
 
 TEST_F(LaunchTest, TheTutorialLetsOnlyItsCardBeTappedAndIsShownUntilThatIsDone) {

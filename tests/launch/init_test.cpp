@@ -95,33 +95,33 @@ TEST_F(InitTest, KeepsRunningAfterMistakesInTheScript) {
   Prepare(
       Entry("Game.Hotfix.LateUpdate = function() Game.Hotfix.LateUpdate = print error('late') end\nerror('start')"));
   Start();
-  EXPECT_THAT(TakeErrors(), ElementsAre("ScriptError: init.lua:3: start", "ScriptError: init.lua:2: late"));
+  EXPECT_THAT(TakeErrors(), ElementsAre("The launch failed at the script's entry, code ScriptError: init.lua:3: start",
+                                        "ScriptError: init.lua:2: late"));
   EXPECT_THAT(TakeInfos(), testing::Contains(""));
 }
 
-TEST_F(InitTest, OnlyABadImageGetsThePopup) {
+TEST_F(InitTest, AnImageThatDoesNotLoadFailsTheLaunchWithoutAPopupOfTheGame) {
   const auto good = Entry("print('started')");
   const struct {
     ScriptImage::SignedFiles Files;
     const char* ReplacedFile;
     const char* Error;
-    bool HasPopup;
   } cases[] = {
-      {{Bytes(200, 1), good.Symbols}, nullptr, "BadImageError", true},
-      {CompileScripts({}).Sign(Bytes(Signing::KeySize, 9)), nullptr, "signature", true},
-      {good, "Hotfix.pdb", "CryptographicError", false},
-      {TestScripts::Build({}), nullptr, "no class ObelHotfix.Init", false},
+      {{Bytes(200, 1), good.Symbols}, nullptr, "BadImageError"},
+      {CompileScripts({}).Sign(Bytes(Signing::KeySize, 9)), nullptr, "signature"},
+      {good, "Hotfix.pdb", "CryptographicError"},
+      {TestScripts::Build({}), nullptr, "no class ObelHotfix.Init"},
   };
-  for (const auto& [files, replacedFile, error, hasPopup] : cases) {
+  for (const auto& [files, replacedFile, error] : cases) {
     SCOPED_TRACE(error);
     Prepare(files);
     if (replacedFile) WriteContent(replacedFile, "no cipher text");
     Start();
-    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr(error)));
+    EXPECT_THAT(TakeErrors(),
+                ElementsAre(AllOf(StartsWith("The launch failed at the script image"), HasSubstr(error))));
     EXPECT_THAT(TakeInfos(), testing::Not(testing::Contains("started")));
     EXPECT_FALSE(Game::Hotfix().start || Game::Hotfix().GetHotfixTypes());
-    const Ref<Label> text = PopupPart<Label>("ContentText");
-    EXPECT_EQ(text ? text->Text() : "", hasPopup ? "Nice Try" : "");
+    EXPECT_FALSE(PopupPart<Label>("ContentText"));
   }
 }
 

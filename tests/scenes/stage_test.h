@@ -43,6 +43,13 @@ class StageTest : public EngineTest {
     Step();
   }
 
+  /// A sprite with a collider on the x axis; `behaviours` lacks the closing brace of its last one.
+  static std::string Piece(const std::string& name, int x, const std::string& behaviours) {
+    return Format(R"({{"name": "{0}", "position": [{1}, 0], "behaviours": [{{"type": "BoxCollider"}},
+      {{"type": "SpriteRenderer", "Sprite": "tile.svg", "SortingOrder": 3}}, {2}}}]}})",
+                  name, x, behaviours);
+  }
+
   /// A child object that is a button and calls `method` on `target`.
   static std::string ButtonAt(int x, const std::string& name, const std::string& target, const std::string& method) {
     return Format(R"({{"name": "{0}", "rect": {{"AnchoredPosition": [{1}, 0]}}, "behaviours": [

@@ -6,6 +6,7 @@
 #include <atomic>
 #include <cstdio>
 #include <memory>
+#include <vector>
 
 #include "engine/core/text.h"
 
@@ -13,6 +14,39 @@ namespace Engine::Files {
 namespace {
 
 using File = std::unique_ptr<std::FILE, decltype(&std::fclose)>;
+
+/// Where the absolute `path` leads once every link on it has been followed, also one whose target is missing, since
+/// a file written through it would land there. Nothing when the links go round in a cycle or cannot be read.
+std::optional<Path> Resolved(const Path& path) {
+  constexpr int MostLinks = 40;
+  const Path relative = path.relative_path();
+  std::vector<Path> steps(relative.begin(), relative.end());
+  std::ranges::reverse(steps);  // The next step is at the back.
+  Path resolved = path.root_path();
+  for (int links = 0; !steps.empty();) {
+    const Path step = std::move(steps.back());
+    steps.pop_back();
+    if (step.empty() || step == ".") continue;
+    if (step == "..") {
+      resolved = resolved.parent_path();
+      continue;
+    }
+    const Path next = resolved / step;
+    std::error_code error;
+    if (!std::filesystem::is_symlink(std::filesystem::symlink_status(next, error))) {
+      resolved = next;
+      continue;
+    }
+    const Path target = std::filesystem::read_symlink(next, error);
+    if (error || ++links > MostLinks) return std::nullopt;
+    if (target.is_absolute()) resolved = target.root_path();
+    const Path rest = target.relative_path();
+    const size_t end = steps.size();
+    steps.insert(steps.end(), rest.begin(), rest.end());
+    std::reverse(steps.begin() + static_cast<ptrdiff_t>(end), steps.end());
+  }
+  return resolved;
+}
 
 [[noreturn]] void Fail(std::string_view verb, const Path& file) {
   throw IoError(Format("Cannot {0} {1}: {2}", verb, file.string(), std::generic_category().message(errno)));
@@ -66,6 +100,11 @@ std::optional<Path> Inside(const Path& folder, std::string_view relative) {
   const Path path(relative);
   const bool climbs = std::ranges::any_of(path, [](const Path& step) { return step == ".."; });
   if (path.empty() || path.is_absolute() || climbs || relative.find('\0') != relative.npos) return std::nullopt;
+  if (folder.empty()) return path;
+
+  const std::optional<Path> base = Resolved(std::filesystem::absolute(folder));
+  const std::optional<Path> target = Resolved(std::filesystem::absolute(folder / path));
+  if (!base || !target || std::ranges::mismatch(*base, *target).in1 != base->end()) return std::nullopt;
   return folder / path;
 }
 

@@ -21,7 +21,8 @@ void Write(const Path& file, ByteView content);
 inline void Write(const Path& file, std::string_view content) { Write(file, AsBytes(content)); }
 void Append(const Path& file, std::string_view content);
 
-/// `folder / relative`, or nothing when `relative` is empty, absolute or has a ".." step. Links are not examined.
+/// `folder / relative`, or nothing when `relative` is empty, absolute or has a ".." step, or when its links lead
+/// out of `folder`, whether their targets exist or not. With an empty folder only the name is checked.
 std::optional<Path> Inside(const Path& folder, std::string_view relative);
 
 }  // namespace Files

@@ -6,9 +6,17 @@
 #include "framework/log.h"
 #include "launch/host/aes_helper.h"
 #include "launch/host/il_helper.h"
-#include "presentation/ui_utils.h"
+#include "launch/launch_road.h"
 
 namespace ObelModel {
+namespace {
+
+/// Not a member, so that a wait of the entry does not keep the host, and with it the domain, after `Game::Close`.
+Task<> Returned(Value entry) {
+  if (entry.Kind() == TypeKind::Task) co_await entry.As<Value::Operation>();
+}
+
+}  // namespace
 
 Task<> Hotfix::LoadHotfixAssembly() {
   try {
@@ -25,17 +33,16 @@ Task<> Hotfix::LoadHotfixAssembly() {
     start = std::make_unique<ILStaticMethod>(appDomain, "ObelHotfix.Init", "Start", 0);
     hotfixTypes = appDomain->LoadedTypes();
   } catch (const BadImageError& error) {
-    UIUtils::PopupError("Nice Try").Detach();
-    Log::Error(error);
+    LaunchRoad::Fail("the script image", error, "Nice Try");
   } catch (const std::exception& error) {
-    Log::Error(error);
+    LaunchRoad::Fail("the script image", error);
   }
 }
 
-void Hotfix::GotoHotfix() {
+Task<> Hotfix::GotoHotfix() {
   const auto alive = shared_from_this();  // The entry may close the game.
   ILHelper::InitInterpreter(Require(appDomain));
-  Require(start).Run();
+  return Returned(Require(start).Run());
 }
 
 void Hotfix::Describe(TypeBuilder<Hotfix>& type) {

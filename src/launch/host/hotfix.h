@@ -28,11 +28,12 @@ class Hotfix final : public Object {
   Action<bool> OnApplicationFocus;
   Action<bool> OnApplicationPause;
 
-  /// Never fails: errors are logged. The player is also told of a bad image, which includes one that was not signed
-  /// for the build setting "script_public_key".
+  /// Never fails: a failure, such as an image that does not decrypt, is a failure of the launch road. The player is
+  /// told "Nice Try" of a bad image, which includes one that was not signed for the build setting "script_public_key".
   Task<> LoadHotfixAssembly();
-  /// Makes the interpreter's registrations and runs the entry, once, after a load that succeeded.
-  void GotoHotfix();
+  /// Makes the interpreter's registrations and runs the entry, once, after a load that succeeded. Completes when the
+  /// entry has returned, after its waits, and fails with what it raised.
+  Task<> GotoHotfix();
 
   const std::optional<std::vector<const Type*>>& GetHotfixTypes() const { return hotfixTypes; }
 

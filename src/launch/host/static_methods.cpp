@@ -4,9 +4,9 @@
 
 namespace ObelModel {
 
-void IStaticMethod::RunWith(std::initializer_list<Value> arguments) {
+Value IStaticMethod::RunWith(std::initializer_list<Value> arguments) {
   for (int slot = 0; const Value& argument : arguments) At(param, slot++) = argument;
-  Invoke(param);
+  return Invoke(param);
 }
 
 ILStaticMethod::ILStaticMethod(std::shared_ptr<ScriptDomain> domain, std::string_view typeName,

@@ -10,23 +10,24 @@
 namespace ObelModel {
 
 /// Invokes one static method. All calls share one list of arguments, so those that a call leaves out keep their last
-/// values. More arguments than the method has parameters throw `IndexOutOfRangeError`.
+/// values. More arguments than the method has parameters throw `IndexOutOfRangeError`. Each run gives what the method
+/// returns; a script method that waits gives the task of its rest.
 class IStaticMethod {
  public:
   virtual ~IStaticMethod() = default;
 
-  void Run() { RunWith({}); }
-  void Run(const Value& a) { RunWith({a}); }
-  void Run(const Value& a, const Value& b) { RunWith({a, b}); }
-  void Run(const Value& a, const Value& b, const Value& c) { RunWith({a, b, c}); }
+  Value Run() { return RunWith({}); }
+  Value Run(const Value& a) { return RunWith({a}); }
+  Value Run(const Value& a, const Value& b) { return RunWith({a, b}); }
+  Value Run(const Value& a, const Value& b, const Value& c) { return RunWith({a, b, c}); }
 
  protected:
-  virtual void Invoke(std::span<const Value> arguments) const = 0;
+  virtual Value Invoke(std::span<const Value> arguments) const = 0;
 
   Value::List param;
 
  private:
-  void RunWith(std::initializer_list<Value> arguments);
+  Value RunWith(std::initializer_list<Value> arguments);
 };
 
 /// A static method of a script class, or of one of its bases.
@@ -37,7 +38,7 @@ class ILStaticMethod final : public IStaticMethod {
                  size_t paramsCount);
 
  private:
-  void Invoke(std::span<const Value> arguments) const override { method.Invoke(arguments); }
+  Value Invoke(std::span<const Value> arguments) const override { return method.Invoke(arguments); }
 
   std::shared_ptr<ScriptDomain> appDomain;
   ScriptMethod method;
@@ -50,7 +51,7 @@ class ReflectedStaticMethod final : public IStaticMethod {
   ReflectedStaticMethod(const Type& type, std::string_view methodName);
 
  private:
-  void Invoke(std::span<const Value> arguments) const override { methodInfo->Invoke({}, arguments); }
+  Value Invoke(std::span<const Value> arguments) const override { return methodInfo->Invoke({}, arguments); }
 
   const MethodInfo* methodInfo;
 };

@@ -6,6 +6,7 @@
 #include "engine/scene/scene_object.h"
 #include "framework/app/app_config.h"
 #include "framework/app/define.h"
+#include "launch/launch_road.h"
 #include "launch/update/source_update.h"
 #include "launch/update/ui_ferow_popup.h"
 #include "sdk/cloud/core/inimbex.h"
@@ -27,9 +28,7 @@ void AppUpdate::OnCreated() {
   const Define& define = Define::Get();
   if ((define.IsEditorMode || define.IsDevelopmentBuild) && InGameDebugObject) InGameDebugObject->SetActive(true);
 
-  Nimbex::NimbexCore::Instance().Initialize();
-  Nimbex::INimbex::Instance().Initialize(
-      Nimbex::InitializeInfo(BuildSettings::Integer("game_id"), BuildSettings::Text("game_key")));
+  if (!StartCloudSdk()) return;
   initDisributionID();
   ReadVersions();
 
@@ -41,6 +40,20 @@ void AppUpdate::OnCreated() {
     Owner().FindChild("UpdateUIRoot")->SetActive(false);
     StartGame();
   }
+}
+
+bool AppUpdate::StartCloudSdk() {
+  if (const int code = Nimbex::NimbexCore::Instance().Initialize(); code != 0) {
+    LaunchRoad::Fail("the cloud core", std::to_string(code), "it did not start");
+    return false;
+  }
+  const Nimbex::Result result = Nimbex::INimbex::Instance().Initialize(
+      Nimbex::InitializeInfo(BuildSettings::Integer("game_id"), BuildSettings::Text("game_key")));
+  if (!result.IsSuccess()) {
+    LaunchRoad::Fail("the cloud core", std::to_string(static_cast<int32_t>(result.ErrorCode)),
+                     "it refused the game id or key: " + result.ToString());
+  }
+  return result.IsSuccess();
 }
 
 void AppUpdate::initDisributionID() {

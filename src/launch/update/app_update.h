@@ -35,6 +35,8 @@ class AppUpdate final : public UpdateScreen {
  private:
   void OnCreated() override;
 
+  /// A refusal, such as of a wrong game id or key, is a failure of the launch road.
+  bool StartCloudSdk();
   void initDisributionID();
   static void CheckPrePublishEnv();
   void DoStartAppUpdate() { StartRun(Nimbex::UpdateInitType_OnlyProgram, distributionID, false); }

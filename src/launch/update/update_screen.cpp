@@ -3,11 +3,11 @@
 #include "engine/core/console.h"
 #include "engine/core/text.h"
 #include "engine/device/build_settings.h"
-#include "engine/scene/application.h"
 #include "engine/scene/scene_object.h"
 #include "framework/app/app_version.h"
 #include "framework/launch_state.h"
 #include "launch/init.h"
+#include "launch/launch_road.h"
 #include "launch/update/ferrow_update_interface_imp.h"
 #include "launch/update/ui_ferow_popup.h"
 #include "sdk/cloud/update/bridge/ferrow_function.h"
@@ -57,8 +57,9 @@ void UpdateScreen::StartRun(Nimbex::UpdateInitType type, uint32_t channelId, boo
 void UpdateScreen::OnFrame() {
   if (!mgr) return;
   if (std::exchange(_hasFailedToStart, false)) {
-    ShowError(Nimbex::FerrowErrorString().GetUpdateErrorString(UbrelMobile::error_type_init),
-              Bind(this, &UpdateScreen::StartService));
+    LaunchRoad::Fail("the update service", UbrelMobile::error_type_init,
+                     Nimbex::FerrowErrorString().GetUpdateErrorString(UbrelMobile::error_type_init),
+                     Bind(this, &UpdateScreen::StartService));
   }
   mgr->DriveUpdateService();
   if (exitUpdate) EndRun();
@@ -94,13 +95,10 @@ float UpdateScreen::Percent(uint64_t nowSize, uint64_t totalSize) {
   return totalSize == 0 ? 0 : static_cast<float>(nowSize) * 100 / totalSize;
 }
 
-void UpdateScreen::ShowError(const std::string& message, Action<> retry) {
-  UIFerowPopup::Popup("更新错误", message + "\n是否重试？", std::move(retry), &Application::Quit);
-}
-
-void UpdateScreen::OnUpdateMessageBoxInfo(const std::string& msg, Nimbex::MessageBoxType, bool isError, uint32_t) {
+void UpdateScreen::OnUpdateMessageBoxInfo(const std::string& msg, Nimbex::MessageBoxType, bool isError,
+                                          uint32_t errorCode) {
   if (!isError) return Continue();
-  ShowError(msg, Bind(this, &UpdateScreen::Continue));
+  LaunchRoad::Fail("the update service", errorCode, msg, Bind(this, &UpdateScreen::Continue));
 }
 
 void UpdateScreen::OnNoticeInstallApk(const std::string& apkPath) {

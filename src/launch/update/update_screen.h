@@ -11,7 +11,7 @@ using Nimbex::NewVersionInfo;
 using Nimbex::VERSIONSTAGE;
 
 /// What the program-update and resource-update screens share: one update run that is driven every frame, the offer,
-/// the error dialog, the download figures and the file that records the version of the resources.
+/// the errors, the download figures and the file that records the version of the resources.
 class UpdateScreen : public Behaviour, public Nimbex::FerrowCallBackInterface {
  public:
   Ref<Label> NoticeComponent;
@@ -63,7 +63,6 @@ class UpdateScreen : public Behaviour, public Nimbex::FerrowCallBackInterface {
   void StartService() { _hasFailedToStart = !mgr->StartUpdateService(); }
   void Continue();
   void EndRun();
-  static void ShowError(const std::string& message, Action<> retry);
 
   /// Null before and after the run. It holds this screen in turn.
   std::shared_ptr<Nimbex::FerrowMgrInterface> mgr;

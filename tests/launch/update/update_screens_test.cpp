@@ -4,11 +4,13 @@
 
 #include "engine/assets/catalogue.h"
 #include "engine/core/text.h"
+#include "engine/device/build_settings.h"
 #include "launch/init.h"
 #include "launch/launch_test.h"
 #include "launch/update/app_update.h"
 #include "launch/update/source_update.h"
 #include "pack/content_builder.h"
+#include "presentation/scene_loading/scene_load_component.h"
 #include "standins/java/java_standins.h"
 #include "support/test_site.h"
 
@@ -19,7 +21,7 @@ using enum VERSIONSTAGE;
 
 constexpr std::string_view Script = R"(
 local Init = class("ObelHotfix.Init")
-function Init.Start() print("running {0}") end)";
+function Init.Start() {1} print("running {0}") end)";
 
 const FileSet FirstFiles = {{"first.txt", "1"}};
 const FileSet NewFiles = {{"new.txt", "2"}};
@@ -38,8 +40,9 @@ class UpdateScreensThreadsTest : public LaunchTest {
 
   Pack::Secrets Secrets() const { return Pack::Secrets(work.Location() / "secrets"); }
 
-  void PackScript(const std::string& name, const Path& content) {
-    Files::Write(work.Location() / "script/init.lua", Format(Script, name));
+  /// `entry` runs first in the script's entry.
+  void PackScript(const std::string& name, const Path& content, const std::string& entry = {}) {
+    Files::Write(work.Location() / "script/init.lua", Format(Script, name, entry));
     Pack::PackScripts(work.Location() / "script", Secrets(), content);
   }
 
@@ -141,11 +144,14 @@ TEST_F(UpdateScreensThreadsTest, RetriesAfterAnErrorOrQuits) {
   site.Tamper(".zip", [](LoopbackServer::Reply& reply) { reply.Status = 503; });
   Launch();
   EXPECT_EQ(AwaitDialog(), "更新错误|网络错误，请确认网络状态后重试\n是否重试？");
+  EXPECT_THAT(TakeErrors(),
+              ElementsAre("The launch failed at the update service, code 17956886: 网络错误，请确认网络状态后重试"));
   Player.Tap("Cancel");
   EXPECT_TRUE(Application::IsQuitRequested());
 
   Launch();
   AwaitDialog();
+  TakeErrors();
   site.Tamper("", nullptr);
   Player.Tap("Confirm");
   EXPECT_EQ(AwaitGame(), "packed");
@@ -155,10 +161,91 @@ TEST_F(UpdateScreensThreadsTest, RetriesAfterAnErrorOrQuits) {
 TEST_F(UpdateScreensThreadsTest, ShowsTheErrorDialogForEachStartThatFails) {
   Launch("");
   for (int attempt = 0; attempt < 2; ++attempt) {
+    if (attempt > 0) Player.Tap("Confirm");
     EXPECT_EQ(AwaitDialog(), "更新错误|更新失败\n是否重试？");
-    Player.Tap("Confirm");
+    EXPECT_THAT(TakeErrors(), ElementsAre("The launch failed at the update service, code 0: 更新失败"));
   }
 }
+
+/// A start that goes wrong outside the update service, and what the logged line names.
+struct LaunchFailure {
+  const char* Line;
+  /// A build setting to spoil, and its value.
+  const char* Setting = nullptr;
+  Json Value;
+  /// A content file to spoil; without a text it is removed.
+  const char* File = nullptr;
+  const char* Text = nullptr;
+  /// What the entry of the packed script does first.
+  const char* Entry = "";
+  const char* Message = "更新失败";
+};
+
+void PrintTo(const LaunchFailure& failure, std::ostream* out) { *out << failure.Line; }
+
+/// Each case spoils the start, which ends in the dialog. Then the setting is put right and a proper pack is
+/// published, with the spoilt file, and a retry runs the new script, which opens its first screen.
+class LaunchFailuresThreadsTest : public UpdateScreensThreadsTest, public testing::WithParamInterface<LaunchFailure> {
+ protected:
+  static constexpr std::string_view OpenHome =
+      "Game.Scene:AddComponent(SceneLoadComponent) await(SceneLoadComponent.Instance:LoadSceneAsync(SceneName.Home))";
+};
+
+TEST_P(LaunchFailuresThreadsTest, ShowTheDialogAndARetryGetsThroughOnceTheCauseHasGone) {
+  const LaunchFailure& failure = GetParam();
+  WriteContent("scenes/home.json", R"({"objects": []})");
+  PackScript("packed", setup.ContentFolder, failure.Entry + std::string(OpenHome));
+  PackScript("updated", work.Location() / "update", std::string(OpenHome));
+  FileSet pack = ReadFiles(work.Location() / "update");
+  if (failure.File) {
+    const Path file = setup.ContentFolder / failure.File;
+    pack.try_emplace(failure.File, Files::ReadText(file));
+    if (failure.Text) {
+      Files::Write(file, failure.Text);
+    } else {
+      std::filesystem::remove(file);
+    }
+  }
+  std::optional<Json> proper;
+  if (failure.Setting) {
+    proper = Require(setup.Settings.Find(failure.Setting));
+    setup.Settings.Set(failure.Setting, failure.Value);
+  }
+
+  Launch();
+  EXPECT_EQ(AwaitDialog(), std::string("更新错误|") + failure.Message + "\n是否重试？");
+  const std::vector<std::string> errors = TakeErrors();
+  EXPECT_THAT(errors, Contains(StartsWith("The launch failed at ")).Times(1));
+  EXPECT_THAT(errors, Contains(StartsWith(std::string("The launch failed at ") + failure.Line)));
+
+  if (proper) BuildSettings::Set(failure.Setting, *proper);
+  site.OfferResources("1.0.0.2", pack);
+  Player.Tap("Confirm");
+  ASSERT_EQ(AwaitGame(), "updated");
+  EXPECT_EQ(Find("Global")->GetBehavioursInChildren<Init>().size(), 1u);
+  EXPECT_EQ(SceneLoadComponent::Instance()->CurrentScene, SceneName::Home);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EachCause, LaunchFailuresThreadsTest,
+    testing::Values(
+        LaunchFailure{.Line = "the cloud core, code 4: it refused the game id or key: InvalidArgument",
+                      .Setting = "game_key",
+                      .Value = "0123456789abcdef"},
+        LaunchFailure{.Line = "the cloud core, code 14: it refused the game id or key: InvalidGameId",
+                      .Setting = "game_id",
+                      .Value = 0},
+        LaunchFailure{.Line = "the script image, code BadImageError",
+                      .Setting = "script_public_key",
+                      .Value = Base64Encode(Bytes(32, 9)),
+                      .Message = "Nice Try"},
+        LaunchFailure{.Line = "the script image, code CryptographicError", .File = "script/Hotfix.dll", .Text = "x"},
+        LaunchFailure{.Line = "the script image, code ContentError", .File = "script/Hotfix.dll"},
+        LaunchFailure{.Line = "the start-up, code ContentError", .File = "config/game_servers.json", .Text = "{"},
+        LaunchFailure{.Line = "the script's entry, code ScriptError", .Entry = "error('at the entry')"},
+        LaunchFailure{.Line = "the script's entry, code ScriptError: init.lua:3: ContentError: scenes/home.json",
+                      .File = "scenes/home.json",
+                      .Text = "{"}));
 
 TEST_F(UpdateScreensThreadsTest, ShowsTheBarWhileDownloadingAndTipsWhileUnpacking) {
   Launch();

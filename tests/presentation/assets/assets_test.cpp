@@ -61,6 +61,10 @@ TEST_F(AssetsTest, SpritesWaitForOnePrewarmAndCreatureAtlasesCountAsOne) {
   EXPECT_EQ(Require(Await(atlases->GetSprite(big + ":amphibian:ignored"))).Name(), "amphibian");
   EXPECT_NE(own.Result(), nullptr);
   EXPECT_THAT(TakeLoads(), SizeIs(6));
+  // The small creature atlases share a key as the big ones do, whichever number an address has.
+  EXPECT_NE(Await(atlases->GetSprite("Assets/Res/Art/Addressable/Atlas/Creatures/Small/Small3.png:coelacanth")),
+            nullptr);
+  EXPECT_THAT(TakeLoads(), IsEmpty());
 
   EXPECT_NE(Await(atlases->GetSprite("Extra:disc")), nullptr);
   EXPECT_EQ(Await(atlases->GetSprite("Extra:nothing")), nullptr);

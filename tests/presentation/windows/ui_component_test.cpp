@@ -10,6 +10,7 @@ class Page : public UIBaseComponent {};
 class Dialog : public UIBaseComponent {};
 class Widget : public UIBaseComponent {};
 class Toast : public UIBaseComponent {};
+class Overlay : public UIBaseComponent {};
 class Splash : public UIBaseComponent {};
 class Bare : public UIBaseComponent {};
 class Unlisted : public UIBaseComponent {};
@@ -21,6 +22,7 @@ class UIComponentTest : public PresentationTest {
     WriteWindow("Dialog", R"({"LayerName": "Window", "WithBlur": true})");
     WriteWindow("Widget", R"({"LayerName": "Weiget"})");
     WriteWindow("Toast", R"({"LayerName": "Top", "WithBlur": true, "IsTween": true})");
+    WriteWindow("Overlay", R"({"LayerName": "None"})");
     WriteWindow("Splash", R"({"LayerName": "Window", "DestoryOnHide": true, "IsTween": true})");
     WriteContent("bare.json", R"({"name": "Bare"})", "Bare");
   }
@@ -40,7 +42,8 @@ class UIComponentTest : public PresentationTest {
 
   std::vector<std::string> Shown() const {
     std::vector<std::string> names;
-    for (const Type* type : {&TypeOf<Page>(), &TypeOf<Dialog>(), &TypeOf<Widget>(), &TypeOf<Toast>()}) {
+    for (const Type* type :
+         {&TypeOf<Page>(), &TypeOf<Dialog>(), &TypeOf<Widget>(), &TypeOf<Toast>(), &TypeOf<Overlay>()}) {
       if (windows->IsActive(*type)) names.push_back(type->Name());
     }
     return names;
@@ -63,6 +66,8 @@ TEST_F(UIComponentTest, RevealingHidesOthersByLayerUnderEitherWayOfHiding) {
     windows->HideAllWindow();
     EXPECT_THAT(Shown(), ElementsAre("Page", "Widget", "Toast"));
     Reveal<Dialog>();
+    Reveal<Overlay>();
+    EXPECT_THAT(Shown(), ElementsAre("Page", "Dialog", "Widget", "Toast", "Overlay"));
     Reveal<Page>();
     EXPECT_THAT(Shown(), ElementsAre("Page", "Toast"));
   }

@@ -8,13 +8,6 @@ namespace {
 
 class DragAnswersTest : public StageTest {
  protected:
-  /// A sprite with a collider on the x axis; `behaviours` lacks the closing brace of its last one.
-  static std::string Piece(const std::string& name, int x, const std::string& behaviours) {
-    return Format(R"({{"name": "{0}", "position": [{1}, 0], "behaviours": [{{"type": "BoxCollider"}},
-      {{"type": "SpriteRenderer", "Sprite": "tile.svg", "SortingOrder": 3}}, {2}}}]}})",
-                  name, x, behaviours);
-  }
-
   /// "Fish" at the origin, with its place at (4, 0).
   void OpenPlacement(const std::string& behaviour) {
     OpenStage(R"({"name": "Home", "position": [4, 0]}, {"name": "Cave", "position": [-4, 0]},
@@ -52,12 +45,14 @@ TEST_F(DragAnswersTest, ItemsFillTheFirstFreeSlotInReachUntilTheGroupIsComplete)
 
 TEST_F(DragAnswersTest, ASpriteGoesBackUntilItIsDroppedOnItsPlace) {
   OpenPlacement(R"({"type": "DragToBehavior")");
-  DragBy("Fish", {2.9f, 0});
-  EXPECT_EQ(PlaceOf("Fish"), Vector2());
+  for (const float way : {2.9f, 3.0f}) {
+    DragBy("Fish", {way, 0});
+    EXPECT_EQ(PlaceOf("Fish"), Vector2()) << "A drop exactly at the threshold is not close enough.";
+  }
   DragBy("Fish", {3.1f, 0});
   DragBy("Fish", {-3, 0});
   EXPECT_EQ(PlaceOf("Fish"), Vector2(4, 0));
-  EXPECT_THAT(TakeNotes(), ElementsAre("lost", "won"));
+  EXPECT_THAT(TakeNotes(), ElementsAre("lost", "lost", "won"));
 }
 
 TEST_F(DragAnswersTest, AWrongPlaceHoldsTheSpriteAWhileAndSendsItHomeEvenIfItIsPickedUp) {

@@ -1,3 +1,4 @@
+#include "engine/core/text.h"
 #include "scenes/creatures/evolve_drag.h"
 #include "scenes/creatures/level_bars.h"
 #include "scenes/scene_types.h"
@@ -169,6 +170,18 @@ TEST_F(CreaturesTest, AFlipCreatureKeepsRoamingInsideTheBorderFacingItsWay) {
   EXPECT_NEAR(reach.y, 7, 0.6f);
 }
 
+TEST_F(CreaturesTest, ATargetCountsAsReachedFromOnePointOneAway) {
+  // Nearly every target lands on the border, at 7.6.
+  Open(R"("CanMove": true, "_moveType": "Flip", "_moveRange": [1000, 1000])");
+  drag->ForceNextPosition(false);
+  float reach = 0;
+  for (int frame = 0; frame < 2000; ++frame) {
+    Step();
+    reach = std::max(reach, std::abs(fish->Position().x));
+  }
+  EXPECT_NEAR(reach, 7.6f - 1.1f, 0.1f);
+}
+
 TEST_F(CreaturesTest, ALookAtCreatureStandsWhileItTurnsTowardsItsNewTarget) {
   Open(R"("CanMove": true, "_moveType": "LookAt", "_lookatTime": 0.5, "_moveSpeed": 10)");
   for (int turn = 0; turn < 5; ++turn) {
@@ -200,6 +213,19 @@ TEST_F(CreaturesTest, ACreepCreatureMovesWithinItsConeAndRestsInBetween) {
   EXPECT_NEAR(restingFrames, 600, 60);
   EXPECT_GT(steepest, 0);
   EXPECT_LT(steepest, std::tan(glm::radians(11.1f)));
+}
+
+TEST_F(CreaturesTest, ATargetStraightAboveIsOnTheRightOfACreepCreatureAndOnTheLeftOfAFlipCreature) {
+  // With no range every target is the creature's own place; creatures are drawn facing left.
+  for (const auto [type, scale] : {std::pair("Flip", 1.0f), {"Creep", -1.0f}}) {
+    SCOPED_TRACE(type);
+    Open(Format(R"("CanMove": true, "_moveType": "{0}", "_moveRange": [0, 0], "_idleTime": [0, 0],
+                   "_moveTime": [5, 5])",
+                type));
+    body->SetLocalScale({-scale, 1, 1});
+    Step(5);
+    EXPECT_EQ(body->LocalScale(), Vector3(scale, 1, 1));
+  }
 }
 
 TEST_F(CreaturesTest, AnUnknownMoveTypeIsLoggedAndNeverMoves) {

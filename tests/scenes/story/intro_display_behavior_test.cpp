@@ -31,6 +31,11 @@ TEST_F(IntroDisplayBehaviorTest, IsHiddenForAsLongAsItsOneShareLasts) {
   EXPECT_EQ(captures->size(), 1u);
   EXPECT_EQ(panel->LocalScale(), Vector3(0));
 
+  const auto successes = RecordEvent(EventIdType::OnShareSuccess);
+  Player.Tap("Targets/Feedwall");
+  StepFor(0.6s);
+  EXPECT_THAT(*successes, ElementsAre("2,3")) << "The share source of a creature's introduction is 2.";
+
   Player.Tap("Share/Back");
   StepUntil([this] { return panel->LocalScale() == Vector3(1); });
 }

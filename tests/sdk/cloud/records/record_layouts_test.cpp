@@ -1,5 +1,7 @@
 #include "sdk/cloud/cloud_test.h"
 #include "sdk/cloud/records/action_records.h"
+#include "sdk/cloud/records/connector_records.h"
+#include "sdk/cloud/records/core_records.h"
 #include "sdk/cloud/records/directory_records.h"
 #include "sdk/cloud/records/frame_records.h"
 #include "sdk/cloud/records/lock_step_records.h"
@@ -27,6 +29,13 @@ T Decoded(std::string_view hex) {
   EXPECT_TRUE(record.Decode(Hex(hex)));
   ExpectBytes(record, hex);
   return record;
+}
+
+/// Bytes that the record encodes to and decodes from alike.
+template <class T>
+void ExpectLayout(const T& record, std::string_view hex) {
+  ExpectBytes(record, hex);
+  Decoded<T>(hex);
 }
 
 TEST(RecordLayoutsTest, WhatGoesToTheLibrary) {
@@ -66,6 +75,187 @@ TEST(RecordLayoutsTest, WhatComesFromTheLibrary) {
   EXPECT_EQ(Format("{0} {1} {2} {3} {4}", input.PlayerId, input.IsPlayerOnline(), input.DelayMS, input.dataLength,
                    input.SequenceId),
             "9 False 33 2 4");
+}
+
+// Each field holds a value of its own, so that two fields in each other's place show.
+TEST(RecordLayoutsTest, ConnectorAndNetworkRecords) {
+  ConnectedInfo connected;
+  connected.currentIP = "ip";
+  connected.currentServerID = 2;
+  ExpectLayout(connected, "00000002 6970 0000000000000002");
+
+  PingResult ping;
+  ping.Sequence = 1;
+  ping.RTT = 2;
+  ExpectLayout(ping, "00000001 0000000000000002");
+
+  ExpectLayout(StringList({"a", "bc"}), "00000002 00000001 61 00000002 6263");
+
+  DetailNetworkInfo network;
+  network.DetailState = DetailNetworkState::ReachableViaWiFi;
+  network.Carrier = Carrier::ChinaUnicom;
+  network.CarrierCode = "c";
+  network.SSID = "s";
+  network.BSSID = "b";
+  network.CurrentAPN = "a";
+  ExpectLayout(network, "00000002 00000003 00000001 63 00000001 73 00000001 62 00000001 61");
+
+  Vx9ConnectorInitInfo vx9;
+  vx9.GameID = 1;
+  vx9.OpenID = "o";
+  vx9.RealmURL = "r";
+  vx9.AuthType = Vx9AuthType::Oversel;
+  vx9.Channel = Vx9Channel::Kwai;
+  vx9.PlatformType = Vx9PlatformType::Switch;
+  vx9.Token = "t";
+  vx9.TokenExpire = 5;
+  vx9.LoginService = "l";
+  vx9.EncMethod = Vx9EncryptMethod::Aes;
+  vx9.CompType = Vx9CompressionType::LZ4;
+  ExpectLayout(vx9,
+               "0000000000000001 00000001 6F 00000001 72 00000004 00000011 00000006 00000001 74 0000000000000005"
+               "00000001 6C 00080000 00000003 00000002");
+
+  Token token;
+  token.Type = TokenType::Pay;
+  token.Value = "v";
+  token.Expire = 4;
+  ExpectLayout(token, "00000003 00000001 76 0000000000000004");
+
+  WaitingInfo waiting;
+  waiting.Position = 1;
+  waiting.QueueLen = 2;
+  waiting.EstimateTime = 3;
+  ExpectLayout(waiting, "00000001 00000002 00000003");
+
+  ExpectLayout(Result(ErrorCode::Timeout, 1, 2, "r"), "00000003 00000001 72 00000001 00000002");
+}
+
+TEST(RecordLayoutsTest, DirectoryRecords) {
+  constexpr std::string_view Role =
+      "00000001 6F 00000001 00000002 0000000000000003 0000000000000004 00000005 00000001 6E 00000001 75";
+  SevrinRoleInfo role;
+  role.OpenId = "o";
+  role.TreeId = 1;
+  role.LeafId = 2;
+  role.LastLoginTime = 3;
+  role.RoleId = 4;
+  role.RoleLevel = 5;
+  role.RoleName = "n";
+  role.UserData = "u";
+  ExpectLayout(role, Role);
+
+  SevrinCustomData custom;
+  custom.Attr1 = 1;
+  custom.Attr2 = 2;
+  custom.UserData = "u";
+  ExpectLayout(custom, "00000001 00000002 00000001 75");
+
+  LeafNode leaf;
+  leaf.Id = 5;
+  leaf.ParentId = 1;
+  leaf.Name = "n";
+  leaf.Tag = TreeNodeTag::Recommend;
+  leaf.CustomData = custom;
+  leaf.Flag = TreeNodeFlag::Crown;
+  leaf.Url = "w";
+  leaf.RoleCollection.emplace().RoleInfos = {role};
+  ExpectLayout(leaf, Format("00000001 00000005 00000001 00000001 6E 00000002 00000001 00000002 00000001 75"
+                            "00000020 00000001 77 00000001 {0}",
+                            Role));
+
+  TreeCollection trees;
+  NodeWrapper& root = trees.TreeList.emplace_back().NodeList.emplace_back();
+  root.Category = std::make_shared<CategoryNode>();
+  root.Category->Id = 7;
+  root.Category->ParentId = -1;
+  root.Category->CustomData = custom;
+  ExpectLayout(trees,
+               "00000001 00000001 00000000 00000000 00000007 FFFFFFFF 00000000 00000000"
+               "00000001 00000002 00000001 75");
+
+  SevrinFriendInfo buddy;
+  SevrinAccountInfo& account = buddy.acc.emplace();
+  account.openid = "o";
+  account.tree_id = 1;
+  account.leaf_id = 2;
+  account.login_time = 3;
+  account.role_id = 4;
+  account.role_level = 5;
+  account.role_name = "n";
+  account.user_data = "u";
+  buddy.user_info = "i";
+  QueryFriendsResult friends;
+  friends.result = 1;
+  friends.reason = "r";
+  friends.friends = {buddy};
+  friends.app_id = "a";
+  ExpectLayout(friends, Format("00000001 00000001 72 00000001 {0} 00000001 69 00000001 61", Role));
+}
+
+TEST(RecordLayoutsTest, LockStepQueueAndReportRecords) {
+  FrameProfile profile;
+  profile.frameID = 1;
+  profile.alreadyPeeked = true;
+  profile.inputCount = 3;
+  profile.minInputSeqID = 4;
+  profile.maxInputSeqID = 5;
+  profile.lostInputCount = 6;
+  profile.lostFrameCount = 7;
+  profile.inputIntervalMS = -8;
+  profile.recvIntervalMS = 9;
+  profile.peekIntervalMS = 10;
+  profile.recvTimeMS = 11;
+  profile.peekTimeMS = 12;
+  profile.inputQueueLen = 13;
+  profile.inputQueueValidLen = 14;
+  profile.recvQueueLen = 15;
+  profile.recvQueueValidLen = 16;
+  profile.peekQueueLen = 17;
+  profile.peekQueueValidLen = 18;
+  profile.inputSpeedMS = 19;
+  profile.recvSpeedMS = 20;
+  ExpectLayout(profile,
+               "00000001 01 03 00000004 00000005 00000006 00000007 FFFFFFF8 00000009 0000000A"
+               "000B 000C 000D 000E 000F 0010 0011 0012 0013 0014");
+
+  FrameCollection frames;
+  FrameInfo& frame = frames.Frames.emplace_back();
+  frame.FrameId = 1;
+  frame.RecvTickMS = 2;
+  ExpectLayout(frames, "00000001 00000001 00000002 00000000");
+
+  LockStepRoomUserCollection users;
+  users.RoomUserCollection = {"a", "bc"};
+  ExpectLayout(users, "00000002 00000001 61 00000002 6263");
+
+  QueueInitInfo queue;
+  queue.Url = "u";
+  queue.AppId = "a";
+  queue.OpenId = "o";
+  queue.Token = "t";
+  queue.AuthType = AuthType::Veskv5;
+  queue.Channel = ChannelType::Guest;
+  queue.EnableManualUpdate = true;
+  ExpectLayout(queue, "00000001 75 00000001 61 00000001 6F 00000001 74 00001000 00000003 01");
+
+  QueueFinishedInfo finished;
+  finished.ErrCode = ErrorCode::Timeout;
+  finished.ErrMsg = "m";
+  finished.Token = "t";
+  finished.PassTime = "p";
+  finished.JoinTime = "j";
+  ExpectLayout(finished, "00000003 00000001 6D 00000001 74 00000001 70 00000001 6A");
+
+  Quorl::UserInfo player;
+  player.UserID = "u";
+  player.NickName = "n";
+  player.Region = "r";
+  player.AccountType = 1;
+  player.Gender = Quorl::UserGender::Female;
+  player.Age = 3;
+  player.Level = 4;
+  ExpectLayout(player, "00000001 75 00000001 6E 00000001 72 00000001 00000002 00000003 00000004");
 }
 
 TEST(RecordLayoutsTest, ConnectorResultsCompareByCodeAndAreEqualByTheirNumbers) {
