@@ -1,4 +1,5 @@
 #include "allocations.h"
+#include "drawing.h"
 #include "engine/assets/content.h"
 #include "engine/core/clock.h"
 #include "engine/core/random.h"
@@ -21,12 +22,13 @@ class Swimmer : public Behaviour {
   float _phase = Random::Range(0.0f, 6.0f);
 };
 
-void SpriteFrame(benchmark::State& state) {
+void SpriteFrame(benchmark::State& state, Redraw redraw) {
   Sandbox sandbox;
   sandbox.CopySampleContent();
   sandbox.WriteContent("swarm.json", R"({"type": "Atlas", "Files":
     ["art/creatures/jellyfish.svg", "art/creatures/nautiloid.svg", "art/creatures/trilobite.svg"]})");
   sandbox.OpenScene(R"([{"name": "Camera", "behaviours": [{"type": "Camera", "OrthographicSize": 3.75}]}])");
+  DrawOnCallingThread();
   Display::Open(DisplayMode::Headless);
 
   const auto atlas = Content::Load<Atlas>("swarm.json");
@@ -40,13 +42,13 @@ void SpriteFrame(benchmark::State& state) {
   }
   sandbox.Step(2);
 
-  {
-    const AllocationCounter allocations(state);
-    for (auto _ : state) sandbox.Step();
-  }
-  state.counters["draw_calls"] = Display::DrawCalls();
+  const DrawingCounters counters(state, redraw);
+  sandbox.Step();
+  const AllocationCounter allocations(state);
+  for (auto _ : state) sandbox.Step();
 }
-BENCHMARK(SpriteFrame)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(SpriteFrame, client, Redraw::Changes)->MeasureProcessCPUTime()->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(SpriteFrame, full_redraw, Redraw::Everything)->MeasureProcessCPUTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace Engine

@@ -58,6 +58,10 @@ void Sandbox::Step(int frames) {
   for (int i = 0; i < frames; ++i) Require(_application).RunFrame(FrameLength);
 }
 
+void Sandbox::StepStill(int frames) {
+  for (int i = 0; i < frames; ++i) Require(_application).RunFrame(Seconds(0));
+}
+
 void Sandbox::StepFor(Seconds duration) { Step(static_cast<int>(std::ceil(duration / FrameLength - 1e-6))); }
 
 void Sandbox::WriteContent(const std::string& file, std::string_view text, const std::string& address) {

@@ -39,6 +39,8 @@ class Sandbox {
   static Path BuildFolder();
 
   void Step(int frames = 1);
+  /// Runs frames in which no time passes, real or scaled, so that nothing that follows the clock moves.
+  void StepStill(int frames = 1);
   /// Steps the fewest frames that last `duration`.
   void StepFor(Seconds duration);
 

@@ -28,6 +28,12 @@ class Display {
   static void SavePng(const Path& file) { Files::Write(file, ReadPixels().EncodePng()); }
   /// How many draw calls the last drawing took.
   static int DrawCalls();
+
+  /// Whether every frame is drawn whole, in the plain way: through one general shader, everything blended, and copied
+  /// to the window from a picture of its own. Pictures are the same either way; the plain way is the reference that
+  /// tests and benchmarks hold the quicker one against. Off by default.
+  static bool IsFullRedraw();
+  static void SetFullRedraw(bool isFull);
 };
 
 }  // namespace Engine

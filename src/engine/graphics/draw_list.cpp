@@ -2,6 +2,8 @@
 
 #include <array>
 #include <cmath>
+#include <glm/mat2x2.hpp>
+#include <glm/matrix.hpp>
 
 namespace Engine {
 namespace {
@@ -16,6 +18,36 @@ float Magnification(const std::array<DrawList::ScreenVertex, 3>& corners, Vector
     if (pixels > 0) least = std::min(least, glm::distance(to.Position, from.Position) / pixels);
   }
   return std::isfinite(least) ? least : 0;
+}
+
+/// The fewest screen pixels that a pixel of the texture covers, in the direction in which the triangle shrinks it most.
+/// This bounds what the rasteriser takes for choosing among smaller versions of the texture.
+float LeastMagnification(const std::array<DrawList::ScreenVertex, 3>& corners, Vector2 textureSize) {
+  const glm::mat2 screen(corners[1].Position - corners[0].Position, corners[2].Position - corners[0].Position);
+  const glm::mat2 texels((corners[1].TexCoord - corners[0].TexCoord) * textureSize,
+                         (corners[2].TexCoord - corners[0].TexCoord) * textureSize);
+  // A flat triangle covers no pixel.
+  if (glm::determinant(screen) == 0) return INFINITY;
+  const glm::mat2 perPixel = texels * glm::inverse(screen);
+  const glm::mat2 square = glm::transpose(perPixel) * perPixel;
+  const float half = (square[0][0] + square[1][1]) / 2;
+  const float difference = (square[0][0] - square[1][1]) / 2;
+  const float largest = half + std::sqrt(difference * difference + square[0][1] * square[0][1]);
+  return largest > 0 ? 1 / std::sqrt(largest) : INFINITY;
+}
+
+/// The pixels whose middles may lie in the box from `least` to `most`, with one more all round for the rasteriser's
+/// rounding. Non-finite corners touch the whole screen.
+std::pair<glm::ivec2, glm::ivec2> PixelsAround(Vector2 least, Vector2 most, const std::optional<Rect>& clip) {
+  if (clip) {
+    least = glm::max(least, clip->Min());
+    most = glm::min(most, clip->Max());
+  }
+  constexpr float Far = 1 << 24;
+  least = glm::clamp(glm::floor(least) - 1.0f, -Far, Far);
+  most = glm::clamp(glm::ceil(most) + 1.0f, -Far, Far);
+  if (glm::any(glm::isnan(least)) || glm::any(glm::isnan(most))) return {{-Far, -Far}, {Far, Far}};
+  return {glm::ivec2(least), glm::ivec2(most)};
 }
 
 /// The four lines that cut a rectangle into nine, as its inner and outer corners.
@@ -48,17 +80,33 @@ void DrawList::AddTriangles(const std::shared_ptr<Texture>& texture, std::span<c
   Batch& batch = BatchFor(texture);
   const auto base = static_cast<uint32_t>(_vertices.size());
   const Vector4 tint = _tint.ToVector() * _materialTint.ToVector();
+  Vector2 least(INFINITY);
+  Vector2 most(-INFINITY);
   for (const Vertex& vertex : vertices) {
-    _vertices.push_back({_localToScreen * Vector4(vertex.Position, 1), vertex.TexCoord,
-                         Pixel::FromColor(Color::FromVector(vertex.Tint.ToVector() * tint))});
+    const ScreenVertex& added =
+        _vertices.emplace_back(_localToScreen * Vector4(vertex.Position, 1), vertex.TexCoord,
+                               Pixel::FromColor(Color::FromVector(vertex.Tint.ToVector() * tint)));
+    least = glm::min(least, added.Position);
+    most = glm::max(most, added.Position);
+    batch.HasOpaqueTint = batch.HasOpaqueTint && added.Tint.a == 255;
   }
+  const auto [min, max] = PixelsAround(least, most, _clip);
+  batch.Min = glm::min(batch.Min, min);
+  batch.Max = glm::max(batch.Max, max);
+  _pieces.push_back(
+      {_batches.size() - 1, base, static_cast<uint32_t>(vertices.size()), _indices.size(), indices.size(), min, max});
   for (const int index : indices) _indices.push_back(base + index);
   batch.IndexCount += indices.size();
 
   if (!texture) return;
-  const auto corner = [&](size_t i) { return _vertices[base + indices[i]]; };
-  batch.Magnification =
-      std::max(batch.Magnification, Magnification({corner(0), corner(1), corner(2)}, texture->Size()));
+  const auto corners = [&](size_t first) {
+    return std::array{_vertices[base + indices[first]], _vertices[base + indices[first + 1]],
+                      _vertices[base + indices[first + 2]]};
+  };
+  batch.Magnification = std::max(batch.Magnification, Magnification(corners(0), texture->Size()));
+  for (size_t first = 0; first < indices.size(); first += 3) {
+    batch.LeastMagnification = std::min(batch.LeastMagnification, LeastMagnification(corners(first), texture->Size()));
+  }
 }
 
 void DrawList::AddQuad(const std::shared_ptr<Texture>& texture, std::span<const Vertex, 4> corners) {
@@ -115,7 +163,12 @@ void DrawList::Restart(const Matrix& worldToScreen) {
   _vertices.clear();
   _indices.clear();
   _batches.clear();
+  _pieces.clear();
   BeginObject(Matrix(), Color());
+}
+
+void DrawList::ReleaseTextures() {
+  for (Batch& batch : _batches) batch.Source.reset();
 }
 
 void DrawList::BeginObject(const Matrix& localToWorld, Color tint, const Material* material) {

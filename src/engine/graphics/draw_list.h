@@ -1,5 +1,7 @@
 #pragma once
 
+#include <climits>
+#include <cmath>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -71,8 +73,24 @@ class DrawList {
     Shading Look;
     /// The most screen pixels that a pixel of the texture is stretched over.
     float Magnification = 0;
+    /// The fewest, in the direction in which a triangle shrinks the texture most.
+    float LeastMagnification = INFINITY;
+    /// Whether every vertex's tint is fully opaque.
+    bool HasOpaqueTint = true;
+    /// The screen pixels that its triangles may touch, as in `Piece`.
+    glm::ivec2 Min{INT_MAX}, Max{INT_MIN};
     size_t FirstIndex = 0;
     size_t IndexCount = 0;
+  };
+  /// The triangles of one call, so that a frame can be compared with the one before.
+  struct Piece {
+    size_t BatchIndex = 0;
+    uint32_t FirstVertex = 0;
+    uint32_t VertexCount = 0;
+    size_t FirstIndex = 0;
+    size_t IndexCount = 0;
+    /// The screen pixels that it may touch, its clip applied: from `Min` up to but not including `Max`.
+    glm::ivec2 Min, Max;
   };
 
   /// Empties the list, keeping its memory, for a camera with that view.
@@ -83,6 +101,9 @@ class DrawList {
   std::span<const ScreenVertex> Vertices() const { return _vertices; }
   std::span<const uint32_t> Indices() const { return _indices; }
   std::span<const Batch> Batches() const { return _batches; }
+  std::span<const Piece> Pieces() const { return _pieces; }
+  /// Lets go of the textures but keeps the triangles, for comparing them with the next frame's.
+  void ReleaseTextures();
 
  private:
   Batch& BatchFor(const std::shared_ptr<Texture>& texture);
@@ -97,6 +118,7 @@ class DrawList {
   std::vector<ScreenVertex> _vertices;
   std::vector<uint32_t> _indices;
   std::vector<Batch> _batches;
+  std::vector<Piece> _pieces;
 };
 
 }  // namespace Engine

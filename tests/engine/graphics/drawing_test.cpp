@@ -191,5 +191,67 @@ TEST_F(DrawingTest, ReadsBackARectangleOfTheFrameThatWasDrawn) {
   EXPECT_THAT(part->Pixels().At(25, 15), Shows("#000000"));
 }
 
+/// The number of pixels in which the two pictures differ by more than one in a channel.
+int64_t Differences(const Bitmap& first, const Bitmap& second) {
+  int64_t count = 0;
+  for (size_t i = 0; i < first.Pixels().size(); ++i) {
+    const Pixel a = first.Pixels()[i];
+    const Pixel b = second.Pixels()[i];
+    count += std::abs(a.r - b.r) > 1 || std::abs(a.g - b.g) > 1 || std::abs(a.b - b.b) > 1;
+  }
+  return count;
+}
+
+Bitmap FullRedraw() {
+  Display::SetFullRedraw(true);
+  Bitmap picture = Display::ReadPixels();
+  Display::SetFullRedraw(false);
+  return picture;
+}
+
+TEST_F(DrawingTest, DrawingOnlyWhatChangedGivesThePictureOfTheFullRedraw) {
+  for (const char* file : {"stripes.svg", "near.svg", "skewed.svg"}) {
+    WriteSvg(file, R"(width="64" height="64")",
+             R"(<rect width="64" height="64" fill="#ff0"/><path d="M0 0h64v2H0zM0 5h64v3H0zM0 11h64v1H0z" fill="#08f"/>
+                <rect x="40" width="5" height="64" fill="#f0f" fill-opacity="0.5"/>)");
+  }
+  WriteContent("glow.json", R"({"type": "Material", "Floats": {"Glow": 0.5}})");
+  WriteContent("light.json", R"({"type": "Material", "IsAdditive": true})");
+  const auto art = [](std::string_view name, std::string_view file, std::string_view members,
+                      std::string_view more = "") {
+    return Format(R"({{"name": "{0}", {2}, "behaviours": [{{"type": "SpriteRenderer", "Sprite": "{1}"{3}}}]}})", name,
+                  file, members, more);
+  };
+  // Shrunk a little (so that the shader still reads the full-size picture) and much, turned, skewed and upright,
+  // opaque over and under translucent art, shaded, added and clipped.
+  Show(Join(
+      std::vector{
+          Square("Back", "#204080", 0, R"("scale": 3)"),
+          art("Turned", "near.svg", R"("position": [-0.6, 0.1], "rotation": 30, "scale": 0.65)"),
+          art("Small", "stripes.svg", R"("position": [-0.1, 0.2], "rotation": 10, "scale": 0.46)"),
+          art("Upright", "near.svg", R"("position": [0.3, -0.2], "scale": 0.62)"),
+          Square("Veil", "#FF000080", 1, R"("position": [0.5, 0], "scale": 0.5)"),
+          art("Glowing", "stripes.svg", R"("position": [0.75, 0.2], "scale": 1.3)", R"(, "Material": "glow.json")"),
+          art("Light", "stripes.svg", R"("position": [-0.8, -0.3], "scale": 0.6)", R"(, "Material": "light.json")"),
+          Square("Cover", "#30C030", 2, R"("position": [0.9, -0.3], "scale": 0.3)"),
+          Format(R"({{"name": "Squashed", "position": [0, -0.3], "scale": [1, 0.6], "children": [{0}]}})",
+                 art("Skewed", "skewed.svg", R"("rotation": 40, "scale": 1.1)"))},
+      ","));
+  SceneObject::Create("Clipped")->AddBehaviour<ClippedCover>();
+
+  EXPECT_EQ(Differences(Display::ReadPixels(), FullRedraw()), 0);
+  Display::ReadPixels();
+  EXPECT_EQ(Display::DrawCalls(), 0);
+
+  for (const char* name : {"Turned", "Small", "Veil", "Cover"}) {
+    SCOPED_TRACE(name);
+    Find(name)->SetLocalPosition(Find(name)->LocalPosition() + Vector3(0.13f, -0.07f, 0));
+    EXPECT_EQ(Differences(Display::ReadPixels(), FullRedraw()), 0);
+  }
+  Find("Glowing")->SetActive(false);
+  Find<SpriteRenderer>("Upright")->SetTint(Color::FromHex("#FFFFFF80").value());
+  EXPECT_EQ(Differences(Display::ReadPixels(), FullRedraw()), 0);
+}
+
 }  // namespace
 }  // namespace Engine

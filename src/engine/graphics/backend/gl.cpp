@@ -52,6 +52,11 @@ void RenderTarget::Bind(glm::ivec2 size) {
   if (std::exchange(_size, size) != size) {
     FillTexture(_content, size, nullptr);
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, _content, 0);
+    if (_hasDepth) {
+      glBindRenderbuffer(GL_RENDERBUFFER, _depth);
+      glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, size.x, size.y);
+      glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, _depth);
+    }
   }
   glViewport(0, 0, size.x, size.y);
 }
@@ -60,6 +65,11 @@ void RenderTarget::CopyTo(glm::ivec2 targetSize) const {
   glBindFramebuffer(GL_READ_FRAMEBUFFER, _framebuffer);
   glBlitFramebuffer(0, 0, _size.x, _size.y, 0, 0, targetSize.x, targetSize.y, GL_COLOR_BUFFER_BIT,
                     targetSize == _size ? GL_NEAREST : GL_LINEAR);
+}
+
+void RenderTarget::CopyArea(glm::ivec2 min, glm::ivec2 max) const {
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, _framebuffer);
+  glBlitFramebuffer(min.x, min.y, max.x, max.y, min.x, min.y, max.x, max.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
 }
 
 }  // namespace Engine

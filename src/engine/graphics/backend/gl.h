@@ -25,6 +25,7 @@ class GlObject {
 
 using GlBuffer = GlObject<glGenBuffers, glDeleteBuffers>;
 using GlFramebuffer = GlObject<glGenFramebuffers, glDeleteFramebuffers>;
+using GlRenderbuffer = GlObject<glGenRenderbuffers, glDeleteRenderbuffers>;
 using GlTexture = GlObject<glGenTextures, glDeleteTextures>;
 using GlVertexArray = GlObject<glGenVertexArrays, glDeleteVertexArrays>;
 
@@ -47,19 +48,26 @@ class GlProgram {
   GLuint _name = glCreateProgram();
 };
 
-/// A texture that can be drawn into.
+/// A texture that can be drawn into, with a depth buffer when it is asked for.
 class RenderTarget {
  public:
+  explicit RenderTarget(bool hasDepth = false) : _hasDepth(hasDepth) {}
+
   /// Directs the drawing here. A change of size loses the content.
   void Bind(glm::ivec2 size);
   /// Scales the content smoothly over the target that is bound for drawing.
   void CopyTo(glm::ivec2 targetSize) const;
+  /// Copies a rectangle of pixels, from `min` up to but not including `max`, to the same place of the target that is
+  /// bound for drawing.
+  void CopyArea(glm::ivec2 min, glm::ivec2 max) const;
 
   glm::ivec2 Size() const { return _size; }
   const GlTexture& Content() const { return _content; }
 
  private:
+  bool _hasDepth;
   GlTexture _content;
+  GlRenderbuffer _depth;
   GlFramebuffer _framebuffer;
   glm::ivec2 _size;
 };

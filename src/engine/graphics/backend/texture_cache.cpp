@@ -1,5 +1,7 @@
 #include "engine/graphics/backend/texture_cache.h"
 
+#include <algorithm>
+
 namespace Engine {
 namespace {
 
@@ -7,6 +9,9 @@ constexpr float Densities[] = {1, 1.5f, 2, 3, 4};
 /// Art may appear this much larger than it was painted, so that a button's bounce does not repaint it.
 constexpr float Tolerance = 1.15f;
 constexpr float LongestPaintedSide = 4096;
+/// The sprite shader's bias keeps it on the full-size picture until art is shown at half its size; this leaves room for
+/// the rasteriser's rounding of that measure.
+constexpr float LeastUnshrunk = 0.6f;
 
 float DensityFor(const Texture& texture, float magnification) {
   const float longestSide = std::max(texture.Size().x, texture.Size().y);
@@ -33,23 +38,33 @@ TextureCache::TextureCache() {
   FillTexture(_white, {1, 1}, &white);
 }
 
-void TextureCache::Bind(const std::shared_ptr<Texture>& texture, float magnification) {
-  if (!texture) return glBindTexture(GL_TEXTURE_2D, _white);
+TextureCache::Copy TextureCache::Prepare(const std::shared_ptr<Texture>& texture, const DrawList::Batch& batch,
+                                         bool isPlain) {
+  if (!texture) return {_white, 1, true, false, true};
 
-  Copy& copy = _copies[texture];
-  const float density = texture->_painter ? DensityFor(*texture, magnification) : 1;
-  if (copy.Density >= density && copy.Revision == texture->_revision) return glBindTexture(GL_TEXTURE_2D, copy.Content);
+  Upload& upload = _copies[texture];
+  const float density = texture->_painter ? DensityFor(*texture, batch.Magnification) : 1;
+  if (upload.Density < density || upload.Revision != texture->_revision) {
+    upload.Density = density;
+    upload.Revision = texture->_revision;
+    Bitmap pixels = texture->_painter ? texture->_painter(density) : texture->Pixels();
+    Premultiply(pixels);
+    FillTexture(upload.Content, {pixels.Width(), pixels.Height()}, pixels.Pixels().data());
+    const bool isOpaque = std::ranges::all_of(pixels.Pixels(), [](Pixel pixel) { return pixel.a == 255; });
+    upload.Seen = {upload.Content, ++_generations, isOpaque, false};
+  }
 
-  copy.Density = density;
-  copy.Revision = texture->_revision;
-  Bitmap pixels = texture->_painter ? texture->_painter(density) : texture->Pixels();
-  Premultiply(pixels);
-  FillTexture(copy.Content, {pixels.Width(), pixels.Height()}, pixels.Pixels().data());
-  // Smaller versions keep shrunken art smooth. They are not worth making for pixels that keep changing.
-  if (copy.Revision == 0) {
+  // Smaller versions keep shrunken art smooth. They are not worth making for pixels that keep changing, nor for art
+  // that is not shown small enough for the shader to reach for them.
+  const bool isShrunk = batch.LeastMagnification < upload.Density * LeastUnshrunk;
+  if (upload.Revision == 0 && !upload.Seen.HasMipmaps && (isPlain || isShrunk)) {
+    glBindTexture(GL_TEXTURE_2D, upload.Content);
     glGenerateMipmap(GL_TEXTURE_2D);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
+    upload.Seen.HasMipmaps = true;
+    upload.Seen.Generation = ++_generations;
   }
+  return upload.Seen;
 }
 
 void TextureCache::Sweep() {

@@ -1,6 +1,10 @@
 #include "engine/graphics/backend/window.h"
 
 #include <SDL.h>
+#include <dlfcn.h>
+
+#include <algorithm>
+#include <string_view>
 
 #include "engine/core/text.h"
 #include "engine/device/input.h"
@@ -45,6 +49,81 @@ void InjectFinger(PointerAction action, const SDL_TouchFingerEvent& finger) {
   InjectAt(action, {finger.x, finger.y}, 1 + static_cast<int>(finger.fingerId & 0xFFFFFF));
 }
 
+/// A function of an OpenGL library that is loaded already, or null.
+template <class Function>
+Function* LoadedFunction(const char* library, const char* name) {
+  void* handle = dlopen(library, RTLD_LAZY | RTLD_NOLOAD);
+  if (!handle) return nullptr;
+  auto* function = reinterpret_cast<Function*>(dlsym(handle, name));
+  dlclose(handle);
+  return function;
+}
+
+bool Lists(const char* extensions, std::string_view name) {
+  for (std::string_view rest = extensions ? extensions : ""; !rest.empty();) {
+    const size_t end = std::min(rest.find(' '), rest.size());
+    if (rest.substr(0, end) == name) return true;
+    rest.remove_prefix(std::min(end + 1, rest.size()));
+  }
+  return false;
+}
+
+using NativeHandle = void*;
+
+bool IsGlxCurrent() {
+  auto* context = LoadedFunction<NativeHandle()>("libGL.so.1", "glXGetCurrentContext");
+  return context && context();
+}
+
+bool GlxOffers(std::string_view extension) {
+  auto* display = LoadedFunction<NativeHandle()>("libGL.so.1", "glXGetCurrentDisplay");
+  auto* extensions = LoadedFunction<const char*(NativeHandle, int)>("libGL.so.1", "glXQueryExtensionsString");
+  return display && extensions && Lists(extensions(display(), 0), extension);
+}
+
+/// SDL makes its context through EGL or GLX and tells which only to the libraries, so the age is asked of whichever
+/// holds the current context, and only where it names the extension: asking otherwise is an error of the protocol.
+int (*AgeQuery())() {
+  constexpr int EglExtensions = 0x3055;
+  if (auto* context = LoadedFunction<NativeHandle()>("libEGL.so.1", "eglGetCurrentContext"); context && context()) {
+    auto* display = LoadedFunction<NativeHandle()>("libEGL.so.1", "eglGetCurrentDisplay");
+    auto* extensions = LoadedFunction<const char*(NativeHandle, int)>("libEGL.so.1", "eglQueryString");
+    if (!display || !extensions || !Lists(extensions(display(), EglExtensions), "EGL_EXT_buffer_age")) return nullptr;
+    return [] {
+      constexpr int Draw = 0x3059;
+      constexpr int BufferAge = 0x313D;
+      static auto* display = LoadedFunction<NativeHandle()>("libEGL.so.1", "eglGetCurrentDisplay");
+      static auto* surface = LoadedFunction<NativeHandle(int)>("libEGL.so.1", "eglGetCurrentSurface");
+      static auto* query =
+          LoadedFunction<unsigned(NativeHandle, NativeHandle, int, int*)>("libEGL.so.1", "eglQuerySurface");
+      int age = 0;
+      return surface && query && query(display(), surface(Draw), BufferAge, &age) ? age : 0;
+    };
+  }
+  if (IsGlxCurrent() && GlxOffers("GLX_EXT_buffer_age")) {
+    return [] {
+      constexpr int BackBufferAge = 0x20F4;
+      static auto* display = LoadedFunction<NativeHandle()>("libGL.so.1", "glXGetCurrentDisplay");
+      static auto* drawable = LoadedFunction<unsigned long()>("libGL.so.1", "glXGetCurrentDrawable");
+      static auto* query =
+          LoadedFunction<void(NativeHandle, unsigned long, int, unsigned*)>("libGL.so.1", "glXQueryDrawable");
+      unsigned age = 0;
+      if (drawable && query) query(display(), drawable(), BackBufferAge, &age);
+      return static_cast<int>(age);
+    };
+  }
+  return nullptr;
+}
+
+/// Shows rectangles of the back buffer without swapping it, so that it keeps its pixels; null where GLX lacks that.
+Window::AreaCopy AreaCopier() {
+  if (!IsGlxCurrent() || !GlxOffers("GLX_MESA_copy_sub_buffer")) return nullptr;
+  // Extensions are found only through the loader, not as symbols of the library.
+  auto* find = LoadedFunction<NativeHandle(const unsigned char*)>("libGL.so.1", "glXGetProcAddressARB");
+  return find ? reinterpret_cast<Window::AreaCopy>(find(reinterpret_cast<const unsigned char*>("glXCopySubBufferMESA")))
+              : nullptr;
+}
+
 }  // namespace
 
 Window::Window(bool isVisible)
@@ -67,7 +146,15 @@ Window::Window(bool isVisible)
   if (!_context) ThrowUnavailable();
   if (!isVisible) return;
   SDL_GL_SetSwapInterval(1);
+  _queryAge = AgeQuery();
+  _copyArea = AreaCopier();
   MeasureScreen();
+}
+
+int Window::BackBufferAge() const {
+  // Whatever the back buffer holds outside them, only the rectangles drawn anew are shown.
+  if (_copyArea && _swapsOwed == 0) return 1;
+  return _queryAge ? _queryAge() : 0;
 }
 
 void Window::PumpEvents() {
@@ -75,7 +162,17 @@ void Window::PumpEvents() {
   for (SDL_Event event; SDL_PollEvent(&event);) Handle(event);
 }
 
-void Window::Present() { SDL_GL_SwapWindow(_window.get()); }
+void Window::Present(const Damage& changed) {
+  if (!_copyArea || changed.IsWholeScreen() || _swapsOwed > 0) {
+    _swapsOwed = std::max(_swapsOwed - 1, 0);
+    return SDL_GL_SwapWindow(_window.get());
+  }
+  static auto* display = LoadedFunction<NativeHandle()>("libGL.so.1", "glXGetCurrentDisplay");
+  static auto* drawable = LoadedFunction<unsigned long()>("libGL.so.1", "glXGetCurrentDrawable");
+  for (const PixelArea& area : changed.Areas()) {
+    _copyArea(display(), drawable(), area.Min.x, area.Min.y, area.Max.x - area.Min.x, area.Max.y - area.Min.y);
+  }
+}
 
 void Window::Handle(const SDL_Event& event) {
   switch (event.type) {
@@ -93,7 +190,12 @@ void Window::Handle(const SDL_Event& event) {
     default: return;
   }
   switch (event.window.event) {
-    case SDL_WINDOWEVENT_SIZE_CHANGED: return MeasureScreen();
+    case SDL_WINDOWEVENT_SIZE_CHANGED:
+      // The driver learns the new size of the framebuffer as it swaps, a frame late, and until then it would show the
+      // rectangles in the wrong places.
+      _swapsOwed = 2;
+      return MeasureScreen();
+    case SDL_WINDOWEVENT_EXPOSED: _isExposed = true; return;
     case SDL_WINDOWEVENT_FOCUS_GAINED: return Application::SetFocus(true);
     case SDL_WINDOWEVENT_FOCUS_LOST: return Application::SetFocus(false);
     case SDL_WINDOWEVENT_MINIMIZED: return Application::SetPaused(true);
