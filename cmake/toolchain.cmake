@@ -15,7 +15,9 @@ set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bin)
 set(CMAKE_LIBRARY_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/lib)
 
 add_compile_options(-Wall -Wextra -Werror -Wno-missing-designated-field-initializers -Wno-missing-field-initializers)
-add_link_options(-fuse-ld=mold)
+# Page-aligned segments: without them this mold can start the read-only-after-relocation range in a page that it
+# leaves unmapped, and the loader then refuses the program ("cannot apply additional memory protection").
+add_link_options(-fuse-ld=mold -Wl,-z,separate-code)
 if(OBEL_SANITIZERS)
   add_compile_options(-fsanitize=${OBEL_SANITIZERS} -fno-sanitize-recover=all)
   add_link_options(-fsanitize=${OBEL_SANITIZERS})
