@@ -8,7 +8,8 @@ namespace UbrelMobile {
 using Receiver = UbrelMobileVersionCallBackInterface;
 
 UbrelMobileVersionCallBack::UbrelMobileVersionCallBack(std::shared_ptr<Receiver> imp)
-    : CallbackObject(std::move(imp), NIMBEX_ENTRY(DestroyVersionInfoCallBack), NIMBEX_ENTRY(CreateVersionInfoCallBack),
+    : CallbackObject(std::move(imp), NIMBEX_ENTRY(DestroyVersionInfoCallBack), NIMBEX_ENTRY(GetCallBackGCHandle),
+                     NIMBEX_ENTRY(CreateVersionInfoCallBack),
                      OnGetNewVersionInfoFunc{Forward<&Receiver::OnGetNewVersionInfo>},
                      OnProgressFunc{Forward<&Receiver::OnProgress>},
                      OnProgressDetailFunc{Forward<&Receiver::OnProgressDetail>},
