@@ -7,8 +7,8 @@
 namespace ObelModel {
 namespace {
 
-// Tokens are not recycled: a recycled one would be the next holder's, and a second `Dispose` of it by its earlier holder
-// would release the next holder's key.
+// Tokens are not recycled: a recycled one would be the next holder's, and a second `Dispose` of it by its earlier
+// holder would release the next holder's key.
 void Grant(const LockQueue::Waiter& waiter, int64_t key) {
   waiter.TrySetResult(ComponentFactory::Create<CoroutineLock, int64_t>(key, false));
 }

@@ -12,9 +12,12 @@ using Argument = const Value&;
 template <size_t Count, class... Leading, class Make>
 void AddForm(TypeBuilder<ComponentFactory>& type, const char* name, Make /*make*/) {
   [&]<size_t... I>(std::index_sequence<I...>) {
-    type.Static(name, [](Leading... leading, Argument<I>... arguments, bool fromPool) {
-      return Make()(leading..., std::span<const Value>(std::array<Value, Count>{arguments...}), fromPool);
-    }, true);
+    type.Static(
+        name,
+        [](Leading... leading, Argument<I>... arguments, bool fromPool) {
+          return Make()(leading..., std::span<const Value>(std::array<Value, Count>{arguments...}), fromPool);
+        },
+        true);
   }(std::make_index_sequence<Count>());
 }
 
@@ -56,9 +59,8 @@ std::shared_ptr<Component> ComponentFactory::BuildWith(const Type& type, const O
 
 void ComponentFactory::Describe(TypeBuilder<ComponentFactory>& type) {
   using Made = const Type&;
-  AddForms<Made, const std::shared_ptr<Component>&>(type, "CreateWithParent", [](const auto&... arguments) {
-    return CreateWithParent(arguments...);
-  });
+  AddForms<Made, const std::shared_ptr<Component>&>(
+      type, "CreateWithParent", [](const auto&... arguments) { return CreateWithParent(arguments...); });
   AddForms<Made>(type, "Create", [](const auto&... arguments) { return Create(arguments...); });
   AddForms<Made, int64_t>(type, "CreateWithId", [](const auto&... arguments) { return CreateWithId(arguments...); });
 }

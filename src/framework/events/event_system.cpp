@@ -162,8 +162,8 @@ void EventSystem::Describe(TypeBuilder<EventSystem>& type) {
       .Method("Remove", &EventSystem::Remove)
       .Method("Awake", &EventSystem::Awake<>)
       .Method("Awake", [](EventSystem& self, Component& c, Argument a) { self.AwakeWith(c, std::array{a}); })
-      .Method("Awake", [](EventSystem& self, Component& c, Argument a,
-                          Argument b) { self.AwakeWith(c, std::array{a, b}); })
+      .Method("Awake",
+              [](EventSystem& self, Component& c, Argument a, Argument b) { self.AwakeWith(c, std::array{a, b}); })
       .Method("Awake", [](EventSystem& self, Component& c, Argument a, Argument b,
                           Argument c3) { self.AwakeWith(c, std::array{a, b, c3}); })
       .Method("Destroy", &EventSystem::Destroy)

@@ -60,7 +60,8 @@ TEST_F(SceneLoadingTest, FailuresLeaveTheOpenSceneAlone) {
 TEST_F(SceneLoadingTest, AChangeReportsItsProgressOverFramesAndOpensTheSceneWhenAllIsSet) {
   Register<Greeter>();
   std::string roots;
-  for (int i = 0; i < 40; ++i) roots += Format(R"({{"name": "Greeter{0}", "behaviours": [{{"type": "Greeter", "Friend": "Last"}}]}},)", i);
+  for (int i = 0; i < 40; ++i)
+    roots += Format(R"({{"name": "Greeter{0}", "behaviours": [{{"type": "Greeter", "Friend": "Last"}}]}},)", i);
   WriteContent("crowd.json", R"({"objects": [)" + roots + R"({"name": "Last"}]})", "Crowd");
   Greeter::Lines.clear();
 

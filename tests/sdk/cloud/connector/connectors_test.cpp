@@ -126,8 +126,8 @@ TEST_F(ConnectorsTest, ResultBytesDecideTheCodeAndTheConnection) {
                                 LengthOf(success));
     EXPECT_EQ(connector->Connected(), state == ConnectorState::Reconnected);
   }
-  Manager::onSendResultBuffer(connector->ObjectId(), "OnStateChangedProc", static_cast<int>(ConnectorState::Reconnected),
-                              nullptr, 0);
+  Manager::onSendResultBuffer(connector->ObjectId(), "OnStateChangedProc",
+                              static_cast<int>(ConnectorState::Reconnected), nullptr, 0);
   EXPECT_FALSE(connector->Connected());
 }
 
