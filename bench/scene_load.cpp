@@ -19,8 +19,8 @@ using namespace Engine;
 using Time = std::chrono::steady_clock;
 
 /// Loads the sample's Story scene in place of its Home scene, as the game goes from one to the other, and reports the
-/// longest frame of the load: what the child sees as a stall.
-void SceneLoad(benchmark::State& state, const char* scene) {
+/// longest frame of the load: what the child sees as a stall. The baseline opens the scene within one frame.
+void SceneLoad(benchmark::State& state, const char* scene, bool isAtOnce) {
   Sandbox sandbox;
   for (const auto addTypes : {AddFrameworkTypes, Nimbex::Vesk::AddAccountTypes, Nimbex::AddCloudTypes,
                               AddPresentationTypes, AddSceneTypes, AddLaunchTypes}) {
@@ -37,6 +37,14 @@ void SceneLoad(benchmark::State& state, const char* scene) {
     sandbox.Step();
     state.ResumeTiming();
 
+    if (isAtOnce) {
+      const auto start = Time::now();
+      Catalogue::LoadScene(scene);
+      sandbox.Step();
+      longest = std::max(longest, std::chrono::duration<double, std::milli>(Time::now() - start).count());
+      ++frames;
+      continue;
+    }
     const auto load = Catalogue::LoadSceneAsync(scene);
     while (!load.IsCompleted()) {
       const auto start = Time::now();
@@ -49,7 +57,8 @@ void SceneLoad(benchmark::State& state, const char* scene) {
   state.counters["longest_frame_ms"] = longest;
   state.counters["frames"] = {static_cast<double>(frames), benchmark::Counter::kAvgIterations};
 }
-BENCHMARK_CAPTURE(SceneLoad, Story, "Story")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(SceneLoad, Story, "Story", false)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(SceneLoad, StoryAtOnce, "Story", true)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace ObelModel
