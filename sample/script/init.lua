@@ -1,6 +1,7 @@
 -- The entry of the hot-update assembly. docs/scripting.md is the manual, and docs/sample.md describes the game.
 
 local Account = require("account")
+local Loading = require("loading")
 local Navigation = require("navigation")
 local Sharing = require("sharing")
 local Toast = require("toast")
@@ -26,6 +27,7 @@ function Init.Start()
 
   await(Game.Scene:GetComponent(AtlasComponent):Prewarm())
   Toast.Load()
+  Loading.Load()
   Tutorial.Load()
   Sharing.ReportOutcomes()
   Account.LogInAsGuest()

@@ -6,6 +6,7 @@
 --   Update(), LateUpdate()  each frame
 --   Close()                 the child is leaving; the scene is still there
 
+local Loading = require("loading")
 local Objects = require("objects")
 local Tutorial = require("tutorial")
 
@@ -36,9 +37,10 @@ function Navigation.Go(scene)
   Navigation.Leave()
   UIComponent.Instance:HideAllWindow()
   isLoading = true
-  local isLoaded, problem = pcall(await, loader:LoadSceneAsync(scene))
+  local isLoaded, problem = pcall(Loading.Go, scene)
   isLoading = false
   if not isLoaded then error(problem) end
+  loader.CurrentScene = scene
 
   screen, leaving = destination, CancellationSource()
   if scene ~= SceneName.Home then

@@ -2,10 +2,12 @@
 
 #include "engine/assets/content.h"
 #include "engine/core/frame_loop.h"
+#include "engine/core/text.h"
 #include "engine/device/build_settings.h"
 #include "engine/scene/world.h"
 #include "engine/ui/label.h"
 #include "framework/async/timer_component.h"
+#include "framework/entities/filter.h"
 #include "framework/helpers/reference_collector.h"
 #include "launch/host/aes_helper.h"
 #include "launch/host/hotfix.h"
@@ -89,6 +91,43 @@ TEST_F(InitTest, RunsAScriptThatAsksThePlayerLogsInAndHearsEveryEvent) {
   Shutdown();
   EXPECT_THAT(TakeInfos(), ElementsAre("focus false", "pause true", "quit true ObelModel.Hotfix"));
   EXPECT_TRUE(domain.expired());
+}
+
+class Nest : public Component {
+ public:
+  std::string Note;
+
+  static void Describe(TypeBuilder<Nest>& type) { type.Base<Component>().Field("Note", &Nest::Note); }
+};
+
+class NestAwakeSystem final : public ObjectSystem<NestAwakeSystem, AwakeSystem<Nest, int, std::string>> {
+  void Awake(Nest& self, int eggs, std::string bird) override { self.Note = Format("{0} {1}", eggs, bird); }
+};
+
+struct Nesting : AFilter<Nest> {
+  static void Describe(TypeBuilder<Nesting>& type) { type.Base<IFilter>().Attribute<FilterAttribute>("Scene"); }
+};
+
+TEST_F(InitTest, ScriptCodeWakesComponentsWithArgumentsFiltersThemAndTakesTurnsOnAKey) {
+  Prepare(Entry(R"(
+    local index = Game.Scene:AddComponent(FilterComponent)
+    local member = ComponentFactory.CreateWithParent(FilterEntity, ComponentFactory.CreateWithParent(Entity, index))
+    print(member:AddComponent(Nest, 3, "wren").Note, index:GetByFilter(Nesting)[1] == member)
+    print(ComponentFactory.Create(Nest, 1, "tit", false).Note)
+
+    local locks = Game.Scene:AddComponent(CoroutineLockComponent)
+    local held = await(locks:Wait(7))
+    local leaving = CancellationSource()
+    async(function() print(select(2, pcall(await, locks:Wait(7), leaving.Token)).IsCancellation) end)
+    async(function() local token = await(locks:Wait(7)) print("next", token.key) token:Dispose() end)
+    leaving:Cancel()
+    held:Dispose()
+    await(Waits.NextFrame())
+    print("last", await(locks:Wait(7)).key))"));
+  Assembly::Model().Add<Nest, NestAwakeSystem, Nesting>();
+  Start();
+  EXPECT_THAT(TakeInfos(), testing::IsSupersetOf({"3 wren true", "1 tit", "true", "next 7", "last 7"}));
+  EXPECT_THAT(TakeErrors(), IsEmpty());
 }
 
 TEST_F(InitTest, KeepsRunningAfterMistakesInTheScript) {

@@ -1,5 +1,7 @@
 #include "engine/assets/catalogue.h"
 
+#include <algorithm>
+#include <chrono>
 #include <unordered_map>
 
 #include "engine/assets/content.h"
@@ -67,9 +69,31 @@ bool Catalogue::ReleaseInstance(const Ref<SceneObject>& instance) {
   return true;
 }
 
-Task<std::shared_ptr<LoadedScene>> Catalogue::LoadSceneAsync(std::string address) {
+Task<std::shared_ptr<LoadedScene>> Catalogue::LoadSceneAsync(std::string address,
+                                                             std::shared_ptr<LoadProgress> progress) {
+  // The budget is of the machine's time, not the game's, which stands still within a frame. Reading the file,
+  // making the objects, setting their fields and opening the scene each begin a frame of their own.
+  using Stopwatch = std::chrono::steady_clock;
+  constexpr auto Budget = std::chrono::milliseconds(8);
+  if (!progress) progress = std::make_shared<LoadProgress>();
+  const auto report = [&](float done) { progress->Value = std::max(progress->Value, done); };
+
   co_await NextFrame();
-  std::shared_ptr<LoadedScene> scene = LoadScene(address);
+  SceneReading reading(RequireFile(address));
+  // Of the whole, reading the file and opening the scene take a tenth each.
+  report(0.1f);
+  for (bool isLeft = true; isLeft;) {
+    co_await NextFrame();
+    const bool wasBuilding = reading.Progress() < 0.5f;
+    const auto end = Stopwatch::now() + Budget;
+    do {
+      isLeft = reading.Step();
+    } while (isLeft && Stopwatch::now() < end && (reading.Progress() < 0.5f) == wasBuilding);
+    report(0.1f + 0.8f * reading.Progress());
+  }
+  co_await NextFrame();
+  auto scene = World::Get().OpenScene(address, reading.Roots());
+  report(1);
   SceneLoaded()(*scene);
   co_return scene;
 }

@@ -9,6 +9,11 @@
 
 namespace Engine {
 
+/// How far a load has come, from 0 to 1. The load writes it; whoever shows a bar reads it.
+struct LoadProgress {
+  float Value = 0;
+};
+
 /// Loads by address, through "catalogue.json". Every operation completes on a later frame; an address that is not
 /// listed fails it with `KeyNotFoundError`, a bad file with `ContentError`.
 class Catalogue {
@@ -29,8 +34,11 @@ class Catalogue {
   /// Destroys an instance made here and lets go of its template. Returns false for any other object.
   static bool ReleaseInstance(const Ref<SceneObject>& instance);
 
-  /// Replaces the open scene. When the load fails, the open scene stays as it is.
-  static Task<std::shared_ptr<LoadedScene>> LoadSceneAsync(std::string address);
+  /// Replaces the open scene. When the load fails, the open scene stays as it is. The scene is read over several
+  /// frames, within a budget of work a frame, and opened once all its fields and links are set, so that its behaviours
+  /// hear of nothing before that.
+  static Task<std::shared_ptr<LoadedScene>> LoadSceneAsync(std::string address,
+                                                           std::shared_ptr<LoadProgress> progress = nullptr);
   /// Heard each time a `LoadSceneAsync` has opened its scene, before its caller resumes.
   static Event<const LoadedScene&>& SceneLoaded();
   /// Fails with `InvalidOperationError` for a scene that is no longer open.

@@ -133,8 +133,25 @@ std::shared_ptr<Managed> Content::Load(const std::string& file, const Type& want
 }
 
 std::vector<std::shared_ptr<SceneObject>> Content::ReadScene(const std::string& file) {
-  const Path path = Locate(file);
-  return Reading(file, [&] { return ContentReader().ReadScene(ParseFile(path)); });
+  SceneReading reading(file);
+  while (reading.Step()) {
+  }
+  return reading.Roots();
+}
+
+SceneReading::SceneReading(std::string file) : _file(std::move(file)) {
+  const Path path = Content::Locate(_file);
+  _document = Reading(_file, [&] { return ParseFile(path); });
+  Reading(_file, [&] { _reader.BeginScene(_document); });
+}
+
+bool SceneReading::Step() {
+  return Reading(_file, [&] { return _reader.ReadStep(); });
+}
+
+float SceneReading::Progress() const {
+  const size_t count = _reader.StepCount();
+  return count == 0 ? 1 : static_cast<float>(_reader.StepsDone()) / static_cast<float>(count);
 }
 
 void Content::Pin(std::shared_ptr<Managed> loaded) { Global<Library>::Get().Pinned.insert(std::move(loaded)); }

@@ -6,7 +6,9 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/assets/content_reader.h"
 #include "engine/core/files.h"
+#include "engine/core/json.h"
 #include "engine/core/reflection.h"
 
 namespace Engine {
@@ -40,6 +42,27 @@ class Content {
 
   /// Keeps a template for the rest of the run, because links to objects do not own them.
   static void Pin(std::shared_ptr<Managed> loaded);
+};
+
+/// A scene file read a step at a time, as `ContentReader::ReadStep` describes, so that the reading can be spread over
+/// frames. The file is parsed at construction. Errors name the file, as those of `Content::ReadScene` do.
+class SceneReading {
+ public:
+  explicit SceneReading(std::string file);
+  SceneReading(const SceneReading&) = delete;
+  SceneReading& operator=(const SceneReading&) = delete;
+
+  /// False when nothing is left.
+  bool Step();
+  /// From 0 to 1.
+  float Progress() const;
+  /// Detached; complete once `Step` has returned false.
+  const std::vector<std::shared_ptr<SceneObject>>& Roots() const { return _reader.Roots(); }
+
+ private:
+  std::string _file;
+  Json _document;
+  ContentReader _reader;
 };
 
 /// Assets that are found by name, as "resources/<name>.json", and stay loaded for the run.

@@ -27,13 +27,27 @@ void CollectMatches(SceneObject& object, const std::string& path, std::vector<Re
 }  // namespace
 
 std::vector<std::shared_ptr<SceneObject>> ContentReader::ReadScene(const Json& document) {
-  std::vector<Node> nodes;
-  for (const Json& entry : document["objects"].AsArray()) {
-    nodes.push_back(Build(entry, {}, false));
-    _roots.push_back(nodes.back().Object);
+  BeginScene(document);
+  while (ReadStep()) {
   }
-  for (const Node& node : nodes) FillNode(node);
   return _roots;
+}
+
+void ContentReader::BeginScene(const Json& document) {
+  _entries = document["objects"].AsArray();
+  _nodes.resize(_entries.size());
+  _built = _filled = 0;
+  _roots.clear();
+}
+
+bool ContentReader::ReadStep() {
+  if (_built < _nodes.size()) {
+    _nodes[_built] = Build(_entries[_built], {}, false);
+    _roots.push_back(_nodes[_built++].Object);
+  } else if (_filled < _nodes.size()) {
+    FillNode(_nodes[_filled++]);
+  }
+  return _filled < _nodes.size();
 }
 
 std::shared_ptr<Managed> ContentReader::ReadAssetOrTemplate(const Json& document) {

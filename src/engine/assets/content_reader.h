@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <span>
 #include <vector>
 
 #include "engine/core/records.h"
@@ -13,6 +14,15 @@ namespace Engine {
 class ContentReader final : public RecordReader {
  public:
   std::vector<std::shared_ptr<SceneObject>> ReadScene(const Json& document);
+  /// The same a root at a time, so that a large scene can be read over several frames: `BeginScene`, then `ReadStep`
+  /// until it returns false, then `Roots`. Each step makes one root's objects and behaviours, or, once all are made,
+  /// sets one root's fields. `document` must outlive the reading.
+  void BeginScene(const Json& document);
+  bool ReadStep();
+  /// The steps of the scene, and those done.
+  size_t StepCount() const { return 2 * _nodes.size(); }
+  size_t StepsDone() const { return _built + _filled; }
+  const std::vector<std::shared_ptr<SceneObject>>& Roots() const { return _roots; }
   /// An asset when the document names a "type", else the root of a template.
   std::shared_ptr<Managed> ReadAssetOrTemplate(const Json& document);
 
@@ -33,6 +43,10 @@ class ContentReader final : public RecordReader {
   Value ResolveLink(const std::string& link, const Type& target) const;
   Ref<SceneObject> FindObject(const std::string& path) const;
 
+  std::span<const Json> _entries;
+  std::vector<Node> _nodes;
+  size_t _built = 0;
+  size_t _filled = 0;
   std::vector<std::shared_ptr<SceneObject>> _roots;
   /// The object whose fields are being read; relative links start here.
   Ref<SceneObject> _current;

@@ -54,6 +54,7 @@ namespace Detail {
 
 template <class T>
 Task<> Forward(Task<T> task, CompletionSource<T> outcome, [[maybe_unused]] Subscription cancellation) {
+  co_await Relay::Serving(outcome.GetTask());
   try {
     if constexpr (std::is_void_v<T>) {
       co_await task;

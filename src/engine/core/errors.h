@@ -54,6 +54,9 @@ std::string StackTraceOf(const std::exception& error);
 std::string ErrorSummary(const std::exception& error);
 /// The summary and the stack trace.
 std::string ErrorText(const std::exception& error);
+/// The frames that lead to the caller, in the form of `Error::StackTrace`, as far as their names can be found. Empty
+/// when none can.
+std::string CurrentStackTrace();
 
 /// `*pointer`, or a `NullReferenceError` when the smart pointer or optional is empty.
 template <class Pointer>

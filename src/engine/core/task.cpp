@@ -75,6 +75,25 @@ void TaskState::EndFrame(TaskStatus status) {
   Settle(status);
 }
 
+bool TaskState::IsAwaited() const {
+  if (Status != TaskStatus::Pending) return false;
+  if (IsRelay && !Served.expired()) return Served.lock()->IsAwaited();
+  // Its producer or its own frame holds it once, and so does the waiter of a coroutine that waits.
+  long holds = weak_from_this().use_count() - 1 - (_isWaiting && _frame ? 1 : 0) - KeptCount;
+  return IsWantedByWaiters(holds) || holds > 0;
+}
+
+bool TaskState::IsWantedByWaiters(long& holds) const {
+  for (const Continuation& waiter : _waiters) {
+    const TaskState* routine = waiter._routine.get();
+    if (!routine || !routine->_frame) continue;  // Its frame, and the hold in it, are gone.
+    if (!routine->IsOrphan() && !routine->IsRelay) return true;
+    --holds;  // The frame of an awaiting coroutine holds what it awaits once.
+    if (routine->IsRelay && !routine->IsOrphan() && routine->IsAwaited()) return true;
+  }
+  return false;
+}
+
 void TaskState::EndWaitingRoutines(bool onlyOrphans) {
   // Ending a frame runs destructors, which may end or start others.
   std::vector<std::shared_ptr<TaskState>> doomed;

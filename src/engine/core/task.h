@@ -38,6 +38,8 @@ class Continuation {
   void Resume();
 
  private:
+  friend class Detail::TaskState;
+
   explicit Continuation(std::shared_ptr<Detail::TaskState> routine);
 
   std::shared_ptr<Detail::TaskState> _routine;
@@ -62,15 +64,27 @@ class TaskState : public std::enable_shared_from_this<TaskState> {
   void EndFrame(TaskStatus status);
   /// Abandons waiting coroutines: all, or those whose behaviour has been destroyed.
   static void EndWaitingRoutines(bool onlyOrphans);
+  /// Whether anyone still wants the outcome of this pending task: code that holds it, a coroutine that awaits it, or,
+  /// through a relay, whoever wants the relay's outcome. Holds counted out by `Kept` do not count.
+  bool IsAwaited() const;
 
   TaskStatus Status = TaskStatus::Pending;
   std::exception_ptr Failure;
   bool IsObserved = false;
+  /// A relay is a coroutine that only hands on what it awaits, so it awaits on behalf of those who want its outcome, or
+  /// the outcome of `Served` when that is set.
+  bool IsRelay = false;
+  std::weak_ptr<const TaskState> Served;
+  /// Holders that keep the task without awaiting it.
+  int KeptCount = 0;
 
  private:
   friend class Engine::Continuation;
 
   bool IsOrphan() const { return _owner && _owner->IsDestroyed(); }
+  /// The holds of this task that are neither its own nor those of coroutines that await it, and whether one of those
+  /// coroutines wants it.
+  bool IsWantedByWaiters(long& holds) const;
 
   std::vector<Continuation> _waiters;
   std::coroutine_handle<> _frame;
@@ -113,6 +127,26 @@ struct ReturningPromise : PromiseBase<T> {
 template <>
 struct ReturningPromise<void> : PromiseBase<void> {
   void return_void() {}
+};
+
+/// Awaited first in a coroutine that only hands on what it awaits: such a coroutine awaits a task only on behalf of
+/// those who want its own outcome, or the outcome of the task that it serves.
+struct Relay {
+  template <class T>
+  static Relay Serving(const Task<T>& served) {
+    return {served._state};
+  }
+
+  std::shared_ptr<const TaskState> Served;
+
+  bool await_ready() const noexcept { return false; }
+  template <class Promise>
+  bool await_suspend(std::coroutine_handle<Promise> frame) const noexcept {
+    frame.promise().State->IsRelay = true;
+    frame.promise().State->Served = Served;
+    return false;
+  }
+  void await_resume() const noexcept {}
 };
 
 }  // namespace Detail
@@ -170,6 +204,9 @@ class [[nodiscard]] Task {
  private:
   template <class>
   friend class CompletionSource;
+  template <class>
+  friend class Kept;
+  friend struct Detail::Relay;
 
   explicit Task(std::shared_ptr<Detail::ResultState<T>> state) : _state(std::move(state)) {}
 
@@ -183,6 +220,8 @@ class CompletionSource {
  public:
   Task<T> GetTask() const { return Task<T>(_producer->State); }
   bool IsPending() const { return _producer->State->Status == TaskStatus::Pending; }
+  /// Whether anyone still holds or awaits the pending task, so that completing it can reach somebody.
+  bool IsAwaited() const { return _producer->State->IsAwaited(); }
 
   /// Each of these returns false, and changes nothing, when the task is already completed.
   bool TrySetResult(Detail::Stored<T> result = {}) const {
@@ -210,6 +249,22 @@ class CompletionSource {
   };
 
   std::shared_ptr<Producer> _producer = std::make_shared<Producer>();
+};
+
+/// A task that is kept without being awaited, as script code keeps the tasks it is handed: a producer that asks
+/// `CompletionSource::IsAwaited` may give up a task that is only kept, and whoever awaits it later is then ended.
+template <class T = void>
+class Kept {
+ public:
+  explicit Kept(Task<T> task) : _task(std::move(task)) { ++_task._state->KeptCount; }
+  Kept(const Kept& other) : Kept(other._task) {}
+  Kept& operator=(const Kept&) = delete;
+  ~Kept() { --_task._state->KeptCount; }
+
+  const Task<T>& Get() const { return _task; }
+
+ private:
+  Task<T> _task;
 };
 
 }  // namespace Engine

@@ -306,6 +306,7 @@ struct ValueTraits<Task<T>> {
 
  private:
   static Value::Operation Erase(Task<T> task) {
+    co_await Relay{};
     if constexpr (std::is_void_v<T>) {
       co_await task;
       co_return Value();
@@ -313,7 +314,10 @@ struct ValueTraits<Task<T>> {
       co_return Value::Of(co_await task);
     }
   }
-  static Task<T> Restore(Value::Operation operation) { co_return (co_await operation).template As<T>(); }
+  static Task<T> Restore(Value::Operation operation) {
+    co_await Relay{};
+    co_return (co_await operation).template As<T>();
+  }
 };
 
 }  // namespace Detail

@@ -17,8 +17,12 @@ NativeLibrary::~NativeLibrary() {
 }
 
 void* NativeLibrary::FindEntry(const char* name) {
-  void* entry = dlsym(_handle ? _handle.load() : Load(), name);
+  void* const handle = _handle ? _handle.load() : Load();
+  const std::lock_guard lock(_finding);
+  if (const auto kept = _entries.find(std::string_view(name)); kept != _entries.end()) return kept->second;
+  void* entry = dlsym(handle, name);
   if (!entry) throw NativeLibraryError(Format("The library {0} has no entry {1}.", _name, name));
+  _entries.emplace(name, entry);
   return entry;
 }
 

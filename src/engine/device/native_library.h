@@ -1,6 +1,7 @@
 #pragma once
 
 #include <atomic>
+#include <map>
 #include <mutex>
 #include <string>
 
@@ -17,7 +18,8 @@ class NativeLibraryError : public Error {
 };
 
 /// A shared library that is loaded on first use, from the run's library folder, and whose entries are found by
-/// name. Keep one per library, in a `Global` slot that is older than those holding its handles. Safe on any thread.
+/// name at their first use and kept. Keep one per library, in a `Global` slot that is older than those holding its
+/// handles. Safe on any thread.
 class NativeLibrary {
  public:
   /// "name" stands for the file "libname.so".
@@ -36,6 +38,8 @@ class NativeLibrary {
   std::string _name;
   std::mutex _loading;
   std::atomic<void*> _handle = nullptr;
+  std::mutex _finding;
+  std::map<std::string, void*, std::less<>> _entries;
 };
 
 /// Copies a text that a native entry returned and releases it with `free`. Null gives the empty text.

@@ -19,6 +19,11 @@ class Label : public Graphic {
   void SetText(std::string text) { _text = std::move(text); }
   /// The lines of the text as it is now. They are valid until the label changes.
   std::span<const TextLine> Lines() { return Layout().Lines(); }
+  /// The widest line by the height of all, as the text is laid out now.
+  Vector2 TextSize() { return Layout().Size(); }
+  /// Makes the type as large as it can be, from `largest` down to `smallest`, for the text to fit the box. Smaller
+  /// type would not be read, so a text that is too long even then runs over the box.
+  void FitText(float largest, float smallest);
 
   static void Describe(TypeBuilder<Label>& type);
 

@@ -7,8 +7,10 @@
 namespace ObelModel {
 namespace {
 
+// Tokens are not recycled: a recycled one would be the next holder's, and a second `Dispose` of it by its earlier
+// holder would release the next holder's key.
 void Grant(const LockQueue::Waiter& waiter, int64_t key) {
-  waiter.TrySetResult(ComponentFactory::Create<CoroutineLock, int64_t>(key));
+  waiter.TrySetResult(ComponentFactory::Create<CoroutineLock, int64_t>(key, false));
 }
 
 }  // namespace
@@ -58,11 +60,13 @@ void CoroutineLockComponent::Notify(int64_t key) {
   const auto held = _lockQueues.find(key);
   if (held == _lockQueues.end()) {
     Log::Error("CoroutineLockComponent Notify not found queue: {0}", key);
-  } else if (held->second->Count() > 0) {
-    Grant(held->second->Dequeue(), key);
-  } else {
-    _lockQueues.extract(held).mapped()->Dispose();
+    return;
   }
+  // A flow that no longer awaits its turn would never dispose the token; its wait is dropped instead.
+  while (held->second->Count() > 0) {
+    if (const LockQueue::Waiter next = held->second->Dequeue(); next.IsAwaited()) return Grant(next, key);
+  }
+  _lockQueues.extract(held).mapped()->Dispose();
 }
 
 void CoroutineLockComponent::Dispose() {

@@ -8,8 +8,7 @@
 
 namespace ObelModel {
 
-/// The token of the flow that holds a key. Its holder disposes it exactly once: the pool hands the same object to the
-/// next holder.
+/// The token of the flow that holds a key. Disposing it releases the key once; a second `Dispose` does nothing.
 class CoroutineLock final : public Component {
  public:
   int64_t key = 0;
@@ -47,7 +46,8 @@ class CoroutineLockComponent final : public Component {
   void Awake();
   /// Complete on return when the key is free.
   Task<std::shared_ptr<CoroutineLock>> Wait(int64_t key);
-  /// Hands the key to the next waiter, or frees it.
+  /// Hands the key to the first waiter that still awaits it, or frees it. The waits of the others are dropped: their
+  /// flows have ended or stopped waiting.
   void Notify(int64_t key);
 
   void Dispose() override;

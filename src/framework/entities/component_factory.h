@@ -19,12 +19,6 @@ class ComponentFactory {
                                              std::type_identity_t<A>... arguments, bool fromPool = true) {
     return Build<T, A...>(TypeOf<T>(), {.FromPool = fromPool, .Parent = parent}, arguments...);
   }
-  /// Throws `InvalidCastError` for a type that is no component.
-  static std::shared_ptr<Component> CreateWithParent(const Type& type, const std::shared_ptr<Component>& parent,
-                                                     bool fromPool = true) {
-    return Build<Component>(type, {.FromPool = fromPool, .Parent = parent});
-  }
-
   template <std::derived_from<Component> T, class... A>
   static std::shared_ptr<T> Create(std::type_identity_t<A>... arguments, bool fromPool = true) {
     return Build<T, A...>(TypeOf<T>(), {.FromPool = fromPool}, arguments...);
@@ -34,6 +28,19 @@ class ComponentFactory {
   static std::shared_ptr<T> CreateWithId(int64_t id, std::type_identity_t<A>... arguments, bool fromPool = true) {
     return Build<T, A...>(TypeOf<T>(), {.FromPool = fromPool, .Id = id}, arguments...);
   }
+
+  /// The forms for a type and arguments known only at run time, such as those of script code: the awake systems run
+  /// whose argument types the arguments convert to. Each throws `InvalidCastError` for a type that is no component.
+  static std::shared_ptr<Component> CreateWithParent(const Type& type, const std::shared_ptr<Component>& parent,
+                                                     std::span<const Value> arguments, bool fromPool = true) {
+    return BuildWith(type, {.FromPool = fromPool, .Parent = parent}, arguments);
+  }
+  static std::shared_ptr<Component> Create(const Type& type, std::span<const Value> arguments, bool fromPool = true) {
+    return BuildWith(type, {.FromPool = fromPool}, arguments);
+  }
+  /// Also throws `InvalidCastError` for a type that is no `ComponentWithId`.
+  static std::shared_ptr<Component> CreateWithId(const Type& type, int64_t id, std::span<const Value> arguments,
+                                                 bool fromPool = true);
 
   static void Describe(TypeBuilder<ComponentFactory>& type);
 
@@ -52,6 +59,7 @@ class ComponentFactory {
     Events().Awake<A...>(*component, arguments...);
     return std::static_pointer_cast<T>(component);
   }
+  static std::shared_ptr<Component> BuildWith(const Type& type, const Order& order, std::span<const Value> arguments);
   static std::shared_ptr<Component> Prepare(const Type& type, const Order& order);
   static EventSystem& Events();
 };

@@ -7,8 +7,16 @@ namespace ObelModel {
 
 std::shared_ptr<Component> Entity::AddComponent(const Type& type) {
   RequireVacancy(type);
-  auto component = ComponentFactory::CreateWithParent(type, Share(*this), IsFromPool());
+  auto component = ComponentFactory::CreateWithParent(type, Share(*this), {}, IsFromPool());
   Attach(component);
+  return component;
+}
+
+std::shared_ptr<Component> Entity::AddComponent(const Type& type, std::span<const Value> arguments) {
+  RequireVacancy(type);
+  auto component = ComponentFactory::CreateWithParent(type, Share(*this), arguments, IsFromPool());
+  Attach(component);
+  OnComponentAdded(type);
   return component;
 }
 
@@ -73,9 +81,18 @@ void Entity::Attach(const std::shared_ptr<Component>& component) {
 }
 
 void Entity::Describe(TypeBuilder<Entity>& type) {
+  using Added = const Type&;
+  using Argument = const Value&;
+  // Script code has no generic forms, so its adds take the generic road, awake arguments and filters included.
   type.Base<ComponentWithId>()
       .Constructor<int64_t>()
-      .Method("AddComponent", [](Entity& self, const Type& added) { return self.AddComponent(added); })
+      .Method("AddComponent", [](Entity& self, Added added) { return self.AddComponent(added, {}); })
+      .Method("AddComponent",
+              [](Entity& self, Added added, Argument a) { return self.AddComponent(added, std::array{a}); })
+      .Method("AddComponent", [](Entity& self, Added added, Argument a,
+                                 Argument b) { return self.AddComponent(added, std::array{a, b}); })
+      .Method("AddComponent", [](Entity& self, Added added, Argument a, Argument b,
+                                 Argument c) { return self.AddComponent(added, std::array{a, b, c}); })
       .Method("AddComponent",
               [](Entity& self, const std::shared_ptr<Component>& added) { return self.AddComponent(added); })
       .Method("GetComponent", [](Entity& self, const Type& wanted) { return self.GetComponent(wanted); })

@@ -28,7 +28,10 @@ class Entity : public ComponentWithId {
     OnComponentAdded(TypeOf<K>());
     return component;
   }
+  /// Unlike the other forms, this one is not followed by `OnComponentAdded`.
   std::shared_ptr<Component> AddComponent(const Type& type);
+  /// The generic form for a class and awake arguments known only at run time, as script code adds components.
+  std::shared_ptr<Component> AddComponent(const Type& type, std::span<const Value> arguments);
   /// Takes over a component that its maker has already registered.
   std::shared_ptr<Component> AddComponent(const std::shared_ptr<Component>& component);
 

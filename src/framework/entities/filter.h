@@ -64,8 +64,8 @@ class FilterComponent final : public Component {
   UnOrderMultiMap<std::shared_ptr<Entity>, std::string> _entityFilters;
 };
 
-/// An entity that reports its changes to the `FilterComponent` that is its parent's parent. Neither
-/// `AddComponent(Type)` nor disposal is reported.
+/// An entity that reports its changes to the `FilterComponent` that is its parent's parent. Neither the plain
+/// `AddComponent(Type)` nor disposal is reported; the form with arguments, which script code uses, is.
 class FilterEntity : public Entity {
  public:
   using Entity::Entity;

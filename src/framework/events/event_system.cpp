@@ -145,7 +145,14 @@ void EventSystem::Dispatch(std::string_view eventId, std::span<const Value> argu
   }
 }
 
+void EventSystem::AwakeWith(Component& component, std::span<const Value> arguments) {
+  for (IAwakeSystem* system : std::vector(SystemsOf(component).Awake)) {
+    if (system->Takes(arguments)) Guarded([&] { system->RunWith(component, arguments); });
+  }
+}
+
 void EventSystem::Describe(TypeBuilder<EventSystem>& type) {
+  using Argument = const Value&;
   type.Base<Reflected>()
       .Method("Add", [](EventSystem& self, DLLType dllType, Assembly& assembly) { self.Add(dllType, assembly); })
       .Method("Add", [](EventSystem& self, const std::shared_ptr<Component>& component) { self.Add(component); })
@@ -154,6 +161,11 @@ void EventSystem::Describe(TypeBuilder<EventSystem>& type) {
       .Method("GetTypes", &EventSystem::GetTypes)
       .Method("Remove", &EventSystem::Remove)
       .Method("Awake", &EventSystem::Awake<>)
+      .Method("Awake", [](EventSystem& self, Component& c, Argument a) { self.AwakeWith(c, std::array{a}); })
+      .Method("Awake",
+              [](EventSystem& self, Component& c, Argument a, Argument b) { self.AwakeWith(c, std::array{a, b}); })
+      .Method("Awake", [](EventSystem& self, Component& c, Argument a, Argument b,
+                          Argument c3) { self.AwakeWith(c, std::array{a, b, c3}); })
       .Method("Destroy", &EventSystem::Destroy)
       .Method("Change", &EventSystem::Change)
       .Method("Deserialize", &EventSystem::Deserialize)

@@ -47,6 +47,9 @@ class EventSystem final : public Reflected {
       if (auto* match = dynamic_cast<IAwake<A...>*>(system)) Guarded([&] { match->Run(component, arguments...); });
     }
   }
+  /// The same for arguments known only at run time, such as those of script code: the awake systems run whose argument
+  /// types the arguments convert to.
+  void AwakeWith(Component& component, std::span<const Value> arguments);
   void Destroy(Component& component) { RunSystems(SystemsOf(component)[SystemKind::Destroy], component); }
   void Change(Component& component) { RunSystems(SystemsOf(component)[SystemKind::Change], component); }
   void Deserialize(Component& component) { RunSystems(SystemsOf(component)[SystemKind::Deserialize], component); }

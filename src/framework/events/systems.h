@@ -1,6 +1,8 @@
 #pragma once
 
+#include <span>
 #include <typeinfo>
+#include <utility>
 
 #include "framework/entities/component.h"
 #include "framework/events/attributes.h"
@@ -36,7 +38,15 @@ class IRunnableSystem : public ISystem {
 template <SystemKind Kind>
 class ISystemOfKind : public IRunnableSystem {};
 
-class IAwakeSystem : public ISystem {};
+/// An awake system, with or without arguments. The two operations serve callers that know the arguments only at run
+/// time, such as script code.
+class IAwakeSystem : public ISystem {
+ public:
+  /// Whether the system takes this many arguments and each converts to its type.
+  virtual bool Takes(std::span<const Value> arguments) const = 0;
+  /// Runs with the arguments converted; throws `InvalidCastError` when one does not convert.
+  virtual void RunWith(Component& component, std::span<const Value> arguments) = 0;
+};
 using IUpdateSystem = ISystemOfKind<SystemKind::Update>;
 using ILateUpdateSystem = ISystemOfKind<SystemKind::LateUpdate>;
 using IStartSystem = ISystemOfKind<SystemKind::Start>;
@@ -68,6 +78,31 @@ class AwakeSystem : public SystemOf<T, IAwakeSystem>, public IAwake<A...> {
  public:
   void Run(Component& component, A... arguments) override { Awake(this->Cast(component), std::move(arguments)...); }
   virtual void Awake(T& self, A... arguments) = 0;
+
+  bool Takes(std::span<const Value> arguments) const override {
+    return arguments.size() == sizeof...(A) && [&]<size_t... I>(std::index_sequence<I...>) {
+      return (Converts<A>(arguments[I]) && ...);
+    }(std::index_sequence_for<A...>());
+  }
+  void RunWith(Component& component, std::span<const Value> arguments) override {
+    if (arguments.size() != sizeof...(A)) throw ArgumentError("The awake system takes another number of arguments.");
+    [&]<size_t... I>(std::index_sequence<I...>) {
+      Run(component, arguments[I].template As<A>()...);
+    }(std::index_sequence_for<A...>());
+  }
+
+ private:
+  template <class Argument>
+  static bool Converts(const Value& argument) {
+    try {
+      static_cast<void>(argument.As<Argument>());
+      return true;
+    } catch (const InvalidCastError&) {
+      return false;
+    } catch (const NullReferenceError&) {
+      return false;
+    }
+  }
 };
 
 /// Runs once, at the beginning of the first `EventSystem::Update` after the component was registered.

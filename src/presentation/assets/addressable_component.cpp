@@ -71,17 +71,23 @@ void AddressableComponent::Record(const std::string& type, const std::string& ur
 }
 
 void AddressableComponent::ReleaseSublevel(const std::string& type) {
-  const auto group = _sublevelDicAsync.extract(type);
-  if (!group) return;
-  for (const auto& [address, object] : group.mapped()) {
+  const auto group = _sublevelDicAsync.find(type);
+  if (group == _sublevelDicAsync.end()) return;
+  // One object that fails to go must not keep the others.
+  for (const auto& [address, object] : group->second) {
     if (!object) continue;
-    if (Catalogue::ReleaseInstance(object.As<SceneObject>())) {
-      Log::Debug("[Release] Instance = {0}, from {1}", object->Name(), type);
-    } else {
-      Log::Debug("[Release] Obj = {0}, from {1}", object->Name(), type);
-      Catalogue::Release(*object);
+    try {
+      if (Catalogue::ReleaseInstance(object.As<SceneObject>())) {
+        Log::Debug("[Release] Instance = {0}, from {1}", object->Name(), type);
+      } else {
+        Log::Debug("[Release] Obj = {0}, from {1}", object->Name(), type);
+        Catalogue::Release(*object);
+      }
+    } catch (const std::exception& error) {
+      Log::Error("[Release] type = {0}, error = {1}", type, error);
     }
   }
+  _sublevelDicAsync.erase(group);
 }
 
 void AddressableComponent::Describe(TypeBuilder<AddressableComponent>& type) {

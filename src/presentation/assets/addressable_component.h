@@ -36,7 +36,8 @@ class AddressableComponent final : public Component {
   }
   Task<std::shared_ptr<Managed>> LoadSublevelAssetAsync(const Type& wanted, std::string type, std::string url);
 
-  /// Destroys the group's instances and lets go of its assets.
+  /// Destroys the group's instances and lets go of its assets, then forgets the group. An object that fails to go is
+  /// logged, and the others still go.
   void ReleaseSublevel(const std::string& type);
   template <class Owner>
   void ReleaseSublevel() {

@@ -7,7 +7,8 @@ namespace ObelModel {
 
 Task<> SceneChangeComponent::ChangeSceneAsync(std::string sceneName) {
   _tcs = {};
-  _loadMapOperation = Catalogue::LoadSceneAsync(std::move(sceneName));
+  _progress = std::make_shared<LoadProgress>();
+  _loadMapOperation = Catalogue::LoadSceneAsync(std::move(sceneName), _progress);
   return _tcs.GetTask();
 }
 
@@ -29,6 +30,7 @@ void SceneChangeComponent::Dispose() {
   const auto entity = GetEntity();  // The pool is about to become the parent.
   Component::Dispose();
   _loadMapOperation.reset();
+  _progress.reset();
   if (entity && entity->GetComponent<SceneChangeComponent>() == self) entity->RemoveComponent<SceneChangeComponent>();
 }
 

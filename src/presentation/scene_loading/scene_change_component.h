@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "engine/assets/catalogue.h"
 #include "engine/scene/world.h"
 #include "framework/events/systems.h"
 
@@ -14,8 +15,8 @@ class SceneChangeComponent final : public Component {
  public:
   /// The update system ends the task, with the load's error if there was one.
   Task<> ChangeSceneAsync(std::string sceneName);
-  /// In percent. A scene is loaded in one step, so this is 0 or 100.
-  int Process() const { return _loadMapOperation && _loadMapOperation->Status() == TaskStatus::Succeeded ? 100 : 0; }
+  /// The load's progress in whole percent, rounded down; 0 before a change.
+  int Process() const { return _progress ? static_cast<int>(_progress->Value * 100) : 0; }
   /// Completes the task now, whatever becomes of the load.
   void Finish() const;
 
@@ -27,6 +28,7 @@ class SceneChangeComponent final : public Component {
 
  private:
   std::optional<Task<std::shared_ptr<LoadedScene>>> _loadMapOperation;
+  std::shared_ptr<LoadProgress> _progress;
   CompletionSource<> _tcs;
 };
 

@@ -5,6 +5,12 @@
 #include "presentation/buttons/ui_button_helper.h"
 
 namespace ObelModel {
+namespace {
+
+/// The smallest type that a child reads at a glance, in the units of the reference screen.
+constexpr float LegibleFontSize = 26;
+
+}  // namespace
 
 void UIPopupComponent::Awake() {
   const ReferenceCollector& references = References();
@@ -13,6 +19,7 @@ void UIPopupComponent::Awake() {
   _submit = references.GetComponent<ButtonEx>("Submit");
   _title = references.GetComponent<Label>("TitleText");
   _content = references.GetComponent<Label>("ContentText");
+  _contentFontSize = _content->Style.FontSize;
   _submitText = references.GetComponent<Label>("SubmitText");
   _cancelText = references.GetComponent<Label>("CancelText");
 }
@@ -33,6 +40,7 @@ Task<bool> UIPopupComponent::Spawn(CancellationToken ct, std::string title, std:
   try {
     _title->SetText(title);
     _content->SetText(content);
+    _content->FitText(_contentFontSize, LegibleFontSize);
     ShowCaptions(btn);
     _bgBtn->SetInteractable(outEnable);
     co_await UIBaseComponent::Reveal(nullptr);

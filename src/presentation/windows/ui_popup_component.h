@@ -37,6 +37,8 @@ class UIPopupComponent final : public UIBaseComponent {
   Ref<ButtonEx> _submit;
   Ref<Label> _title;
   Ref<Label> _content;
+  /// The content's type as the window gives it: the largest that a text is shown in.
+  float _contentFontSize = 0;
   Ref<Label> _submitText;
   Ref<Label> _cancelText;
 };

@@ -42,6 +42,43 @@ TEST_F(CoroutineLockTest, WaitersAndTokensOutliveTheService) {
   EXPECT_THAT(TakeErrors(), ElementsAre("CoroutineLockComponent Notify not found queue: 2"));
 }
 
+class LockTaker : public Behaviour {
+ public:
+  Task<> Take(int64_t key) { (co_await CoroutineLockComponent::Instance()->Wait(key))->Dispose(); }
+};
+
+TEST_F(CoroutineLockTest, AKeyPassesOverFlowsThatNoLongerWait) {
+  const auto holder = locks->Wait(7).Result();
+  const Ref<LockTaker> taker = SceneObject::Create("Taker")->AddBehaviour<LockTaker>();
+  taker->Take(7).Detach();
+  const CancellationSource cancelled;
+  const auto gaveUp = WithCancellation(locks->Wait(7), cancelled.Token());
+  const auto kept = locks->Wait(7);
+  taker->Owner().Destroy();
+  cancelled.Cancel();
+  Step();
+
+  holder->Dispose();
+  EXPECT_TRUE(kept.IsCompleted());
+  kept.Result()->Dispose();
+  const auto next = locks->Wait(7);
+  Step(3);
+  EXPECT_TRUE(next.IsCompleted());
+  EXPECT_TRUE(TakeErrors().empty());
+}
+
+TEST_F(CoroutineLockTest, ASecondDisposeOfATokenLeavesTheNextHolderAlone) {
+  const auto first = locks->Wait(7).Result();
+  const auto second = locks->Wait(7);
+  const auto third = locks->Wait(7);
+  first->Dispose();
+  first->Dispose();
+  EXPECT_TRUE(second.IsCompleted());
+  EXPECT_FALSE(third.IsCompleted());
+  second.Result()->Dispose();
+  EXPECT_TRUE(third.IsCompleted());
+}
+
 class TweenAwaiterTest : public EngineTest {
  protected:
   Task<> Move(TweenCancelBehaviour behaviour, CancellationToken token) {

@@ -87,6 +87,17 @@ TEST_F(EntityTest, OnlyTheAwakeSystemsOfExactlyTheArgumentsRun) {
   EXPECT_THAT(Lines(), ElementsAre("7 cm", "9 mm"));
 }
 
+TEST_F(EntityTest, ArgumentsKnownAtRunTimeWakeTheSystemsTheyConvertTo) {
+  const Value size[] = {Value::Of(7), Value::Of("cm")};
+  ComponentFactory::Create(TypeOf<Fin>(), size);
+  const Value notASize[] = {Value::Of("big"), Value::Of("cm")};
+  ComponentFactory::CreateWithParent(TypeOf<Fin>(), fish, notASize);
+  EXPECT_EQ(std::static_pointer_cast<Fish>(ComponentFactory::CreateWithId(TypeOf<Fish>(), 5, {}))->Id, 5);
+  EXPECT_THROW(ComponentFactory::CreateWithId(TypeOf<Fin>(), 5, size), InvalidCastError);
+  fish->AddComponent(TypeOf<Fin>(), {});
+  EXPECT_THAT(Lines(), ElementsAre("7 cm", "awake, has entity True, listed False"));
+}
+
 TEST_F(EntityTest, IsDisposedBeforeItsComponentsAndDespiteOneThatFails) {
   fish->AddComponent<Stubborn>();
   const auto fin = fish->AddComponent<Fin>();

@@ -40,7 +40,7 @@ class FilterTest : public FrameworkTest {
 TEST_F(FilterTest, AnEntityIsListedWhileItHasAllTheComponents) {
   entity->AddComponent<Wing>();
   EXPECT_EQ(AllBirds(), nullptr);
-  entity->AddComponent<Beak>();
+  entity->AddComponent(TypeOf<Beak>(), {});
   EXPECT_THAT(AllBirds(), Pointee(ElementsAre(entity)));
   EXPECT_EQ(index->GetByFilter(TypeOf<Foreign>()), nullptr);
   entity->RemoveComponent<Wing>();

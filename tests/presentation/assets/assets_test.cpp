@@ -6,9 +6,24 @@ namespace {
 
 using testing::SizeIs;
 
+/// An asset that cannot even be named once it breaks, so that releasing it fails.
+class Brittle final : public Asset {
+ public:
+  const std::string& Name() const override {
+    if (IsBroken) throw InvalidOperationError("No name.");
+    return Asset::Name();
+  }
+
+  bool IsBroken = false;
+
+  static void Describe(TypeBuilder<Brittle>& type) { type.Base<Asset>(); }
+};
+
 class AssetsTest : public PresentationTest {
  protected:
   AssetsTest() {
+    Register<Brittle>();
+    WriteContent("brittle.json", R"({"type": "Brittle"})", "Brittle");
     WriteContent("egg.json", R"({"name": "Egg"})", "Egg");
     WriteContent("note.txt", "hello", "Note");
     WriteContent("extra.json", R"({"type": "Atlas", "Files": ["art/ui/disc.svg"]})", "Extra");
@@ -37,6 +52,20 @@ TEST_F(AssetsTest, OneReleaseFreesAllOfAGroupEvenFromOverlappingRequests) {
   for (const auto& egg : eggs) areAlive.push_back(static_cast<bool>(egg.Result()));
   EXPECT_THAT(areAlive, ElementsAre(false, false, true));
   EXPECT_FALSE(Catalogue::Release(*note)) << "The catalogue still holds the asset.";
+}
+
+TEST_F(AssetsTest, AReleaseThatFailsIsLoggedAndTheRestOfTheGroupGoesToo) {
+  const auto egg = assets->InstantiateSublevelAsync("Nest", "Egg", nullptr);
+  Await(assets->LoadSublevelAssetAsync<Brittle>("Nest", "Brittle"))->IsBroken = true;
+  const auto note = Await(assets->LoadSublevelAssetAsync<TextAsset>("Nest", "Note"));
+
+  EXPECT_NO_THROW(assets->ReleaseSublevel("Nest"));
+  EXPECT_THAT(TakeErrors(), ElementsAre(StartsWith("[Release] type = Nest, error = ")));
+  Step();
+  EXPECT_FALSE(egg.Result());
+  EXPECT_FALSE(Catalogue::Release(*note)) << "The catalogue still holds the asset.";
+  assets->ReleaseSublevel("Nest");
+  EXPECT_THAT(TakeErrors(), IsEmpty());
 }
 
 TEST_F(AssetsTest, AGroupLoadsAnAddressOnceUntilItIsReleased) {

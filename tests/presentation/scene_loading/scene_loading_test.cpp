@@ -1,3 +1,4 @@
+#include "engine/core/text.h"
 #include "presentation/presentation_types.h"
 #include "presentation/scene_loading/scene_change_component.h"
 #include "presentation/scene_loading/scene_load_component.h"
@@ -5,6 +6,18 @@
 
 namespace ObelModel {
 namespace {
+
+/// Notes at its creation what its link leads to.
+class Greeter : public Behaviour {
+ public:
+  Ref<SceneObject> Friend;
+
+  void OnCreated() override { Lines.push_back(Friend ? Friend->Name() : "nobody"); }
+
+  static void Describe(TypeBuilder<Greeter>& type) { type.Base<Behaviour>().Field("Friend", &Greeter::Friend); }
+
+  static inline std::vector<std::string> Lines;
+};
 
 class SceneLoadingTest : public FrameworkTest {
  protected:
@@ -42,6 +55,28 @@ TEST_F(SceneLoadingTest, FailuresLeaveTheOpenSceneAlone) {
               ElementsAre(StartsWith("[Scene] "), StartsWith("[Scene] "), "[Scene] Story Scene is not loaded."));
   EXPECT_TRUE(house);
   EXPECT_EQ(loader->CurrentScene, SceneName::Home);
+}
+
+TEST_F(SceneLoadingTest, AChangeReportsItsProgressOverFramesAndOpensTheSceneWhenAllIsSet) {
+  Register<Greeter>();
+  std::string roots;
+  for (int i = 0; i < 40; ++i)
+    roots += Format(R"({{"name": "Greeter{0}", "behaviours": [{{"type": "Greeter", "Friend": "Last"}}]}},)", i);
+  WriteContent("crowd.json", R"({"objects": [)" + roots + R"({"name": "Last"}]})", "Crowd");
+  Greeter::Lines.clear();
+
+  const auto change = ComponentFactory::Create<Entity>()->AddComponent<SceneChangeComponent>();
+  const Task<> done = change->ChangeSceneAsync("Crowd");
+  std::vector<int> shown{change->Process()};
+  while (!done.IsCompleted()) {
+    Step();
+    if (change->Process() != shown.back()) shown.push_back(change->Process());
+    EXPECT_TRUE(Greeter::Lines.empty() || change->Process() == 100);
+  }
+  EXPECT_GE(shown.size(), 4u);
+  EXPECT_TRUE(std::ranges::is_sorted(shown));
+  EXPECT_EQ(shown.back(), 100);
+  EXPECT_EQ(std::ranges::count(Greeter::Lines, "Last"), 40);
 }
 
 TEST_F(SceneLoadingTest, AChangeEndsWithItsLoadAndLeavesWithOrWithoutItsEntity) {

@@ -36,6 +36,24 @@ TEST_F(PopupTest, AQuestionRunsTheChosenActionAndCloses) {
   EXPECT_THAT(*clicks, ElementsAre("Popup/Submit", "Popup/Cancel", "Popup/Backdrop"));
 }
 
+TEST_F(PopupTest, AnyContentFitsItsBoxWithTypeThatStaysLegible) {
+  const Ref<Label> content = Find<Label>("Popup/Panel/Content");
+  const Vector2 box = content->Rectangle().LocalRect().Size();
+  std::string error = "下载失败，请检查网络后重试。";
+  for (int i = 0; i < 3; ++i) error += error;
+  for (const std::string& text : {std::string("以游客身份登录？"), error}) {
+    popup->Spawn({}, "提示", text).Detach();
+    Step();
+    EXPECT_GE(content->Style.FontSize, 26) << text;
+    EXPECT_LE(content->TextSize().y, box.y) << text;
+    EXPECT_LE(content->TextSize().x, box.x) << text;
+  }
+  EXPECT_LT(content->Style.FontSize, 36);
+  popup->Spawn({}, "提示", "好").Detach();
+  Step();
+  EXPECT_EQ(content->Style.FontSize, 36);
+}
+
 TEST_F(PopupTest, OneCaptionLeavesOutCancelAndTheBackdropCanBeLocked) {
   const Task<bool> answer = popup->Spawn({}, "", "", "好", false);
   EXPECT_FALSE(Find("Panel/Cancel")->IsActiveSelf());

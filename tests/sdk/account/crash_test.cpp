@@ -69,7 +69,9 @@ TEST_F(CrashTest, ReportsUnhandledErrorsOfAnyKindOnceEachFromAnyThreads) {
   Step();
   EXPECT_EQ(*heard, 2);
   EXPECT_THAT(Reported(), ElementsAre("ArgumentError", "bad_alloc"));
-  EXPECT_THAT(Reported("stackTrace"), ElementsAre(StartsWith("Reef.Break (int) (at crash_test.cpp."), "Empty"));
+  // The second has no stack of its own, so the current one serves.
+  EXPECT_THAT(Reported("stackTrace"), ElementsAre(StartsWith("Reef.Break (int) (at crash_test.cpp."),
+                                                  AllOf(StartsWith("at "), HasSubstr("+0x"))));
 }
 
 TEST_F(CrashTest, WithAutomaticQuitTheFirstUncaughtReportIsTheLast) {

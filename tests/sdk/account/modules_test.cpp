@@ -146,8 +146,10 @@ TEST_F(ModulesTest, ReadsAndUpdatesTheConfiguration) {
   EXPECT_EQ(VeskTools::GetConfig("COUNT", 0), 12);
   EXPECT_THROW(VeskTools::GetConfig("WORD", 0), FormatError);
   EXPECT_EQ(VeskTools::GetConfig<std::string>("NEW", "default"), "default");
-  EXPECT_TRUE(VeskTools::UpdateConfig({{"NEW", "set"}}));
+  TakeInfos();
+  EXPECT_TRUE(VeskTools::UpdateConfig({{"NEW", "set"}, {"AGE", "1"}, {"NEW", "set"}}));
   EXPECT_EQ(VeskTools::GetConfig<std::string>("NEW", "default"), "set");
+  EXPECT_THAT(TakeInfos(), testing::Contains(R"(Vesk : UpdateConfig config = {"NEW":"set","AGE":"1"})"));
 }
 
 TEST_F(ModulesTest, TheSimulatorReplaysStoredLoginsFromInsideItsFolderOnly) {

@@ -14,6 +14,7 @@ constexpr int MaxDepth = 64;
 constexpr size_t MaxIdleThreads = 16;
 
 Value::Operation Convert(std::weak_ptr<Machine> link, Value::Operation operation, const Type* type) {
+  co_await Detail::Relay{};
   Value result = co_await operation;
   if (link.expired()) co_await AbandonedTask();
   link.lock()->Protect([&](lua_State* lua) {
@@ -26,9 +27,9 @@ Value::Operation Convert(std::weak_ptr<Machine> link, Value::Operation operation
 }  // namespace
 
 void ScriptTask::Describe(TypeBuilder<ScriptTask>& type) {
-  type.Property("IsCompleted", [](ScriptTask& self) { return self.Operation.IsCompleted(); })
+  type.Property("IsCompleted", [](ScriptTask& self) { return self.Operation.Get().IsCompleted(); })
       .Method("Ignore", [](ScriptTask& self) {
-        self.Operation.Ignore();
+        self.Operation.Get().Ignore();
         self.IsAwaited = true;
       });
 }
@@ -49,7 +50,7 @@ void TaskSource::Describe(TypeBuilder<TaskSource>& type) {
 }
 
 std::optional<Value::Operation> FindTask(lua_State* lua, int index) {
-  if (const auto* task = FindBoxed<ScriptTask>(lua, index)) return task->Operation;
+  if (const auto* task = FindBoxed<ScriptTask>(lua, index)) return task->Operation.Get();
   if (const auto* source = FindBoxed<TaskSource>(lua, index)) return source->Source.GetTask();
   return std::nullopt;
 }
@@ -105,7 +106,7 @@ Value RoutineRunner::Call(Machine& machine, const Value& function, std::span<con
 }
 
 void RoutineRunner::PushTask(lua_State* lua, Value::Operation operation) {
-  const auto task = std::make_shared<ScriptTask>(ScriptTask{std::move(operation)});
+  const auto task = std::make_shared<ScriptTask>(ScriptTask{Kept(std::move(operation))});
   _watched.push_back(task);
   PushBox(lua, Value::Of(task));
 }
@@ -115,8 +116,8 @@ bool RoutineRunner::TakeUnawaitedFailures() {
   std::erase_if(_watched, [&](const std::weak_ptr<ScriptTask>& watched) {
     const auto task = watched.lock();
     if (!task || task->IsAwaited) return true;
-    hasFailed |= task->Operation.Status() == TaskStatus::Failed;
-    return task->Operation.Status() != TaskStatus::Pending;
+    hasFailed |= task->Operation.Get().Status() == TaskStatus::Failed;
+    return task->Operation.Get().Status() != TaskStatus::Pending;
   });
   return hasFailed;
 }

@@ -10,9 +10,10 @@ namespace Engine::Vm {
 
 class Machine;
 
-/// A task in the hands of script code.
+/// A task in the hands of script code. Only awaiting it counts as wanting it: a producer may give up a task that
+/// script code merely keeps, and a later `await` of it then ends the waiting routine.
 struct ScriptTask {
-  Value::Operation Operation;
+  Kept<Value> Operation;
   bool IsAwaited = false;
 
   static void Describe(TypeBuilder<ScriptTask>& type);

@@ -111,10 +111,11 @@ CrashReport CrashReport::FromException(const std::exception& error, std::string_
 }
 
 std::string CrashReport::CleanStackTrace() const {
-  if (StackTrace.empty()) return "Empty";
+  const std::string stackTrace = StackTrace.empty() ? CurrentStackTrace() : StackTrace;
+  if (stackTrace.empty()) return "Empty";
 
   std::string cleaned;
-  for (const std::string& untrimmed : Split(StackTrace, "\n")) {
+  for (const std::string& untrimmed : Split(stackTrace, "\n")) {
     const std::string_view line = Trim(untrimmed);
     if (IsNoise(line)) continue;
     const size_t place = line.find("(at");

@@ -21,7 +21,8 @@ struct CrashReport {
   static CrashReport FromLogLine(LogSeverity severity, std::string_view line, std::string_view stackTrace);
   static CrashReport FromException(const std::exception& error, std::string_view extraMessage);
 
-  /// The stack trace as the service wants it: without noise, and with colons only before line numbers.
+  /// The stack trace as the service wants it: without noise, and with colons only before line numbers. Without one,
+  /// the current stack serves.
   std::string CleanStackTrace() const;
 };
 

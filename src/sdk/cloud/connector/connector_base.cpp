@@ -4,9 +4,9 @@ namespace Nimbex {
 namespace {
 
 /// No bytes mean success. Damage after the code costs only the details.
-ConnectorResult ResultFrom(ByteView data) {
+ConnectorResult ResultFrom(const std::optional<Bytes>& data) {
   ConnectorResult result(ConnectorErrorCode::InvalidArgument);
-  result.Decode(data);
+  if (data) result.Decode(*data);
   return result;
 }
 
@@ -24,19 +24,19 @@ void ConnectorBase::PerformVoidMethodWithId(int methodId) {
   if (methodId == ConnectorMethod::DataReceived) Raise(RecvedDataEvent);
 }
 
-void ConnectorBase::ReportConnection(const Event<const ConnectorResult&>& event, ByteView data) {
+void ConnectorBase::ReportConnection(const Event<const ConnectorResult&>& event, const std::optional<Bytes>& data) {
   const ConnectorResult result = ResultFrom(data);
   _connected = result.IsSuccess();
   Raise(event, result);
 }
 
-void ConnectorBase::OnDisconnectProc(const Bytes& data) {
+void ConnectorBase::OnDisconnectProc(const std::optional<Bytes>& data) {
   const ConnectorResult result = ResultFrom(data);
   if (result.IsSuccess()) _connected = false;
   Raise(DisconnectEvent, result);
 }
 
-void ConnectorBase::OnStateChangedProc(int32_t state, const Bytes& data) {
+void ConnectorBase::OnStateChangedProc(int32_t state, const std::optional<Bytes>& data) {
   const ConnectorResult result = ResultFrom(data);
   const auto newState = static_cast<ConnectorState>(state);
   _connected = newState == ConnectorState::Reconnected && result.IsSuccess();

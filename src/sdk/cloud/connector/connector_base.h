@@ -43,11 +43,11 @@ class ConnectorBase : public ZentorObject {
   void PerformVoidMethodWithId(int methodId) override;
 
  private:
-  void OnConnected(const Bytes& data) { ReportConnection(ConnectEvent, data); }
-  void OnRelayConnectedProc(const Bytes& data) { ReportConnection(RelayConnectEvent, data); }
-  void OnDisconnectProc(const Bytes& data);
-  void OnStateChangedProc(int32_t state, const Bytes& data);
-  void ReportConnection(const Event<const ConnectorResult&>& event, ByteView data);
+  void OnConnected(const std::optional<Bytes>& data) { ReportConnection(ConnectEvent, data); }
+  void OnRelayConnectedProc(const std::optional<Bytes>& data) { ReportConnection(RelayConnectEvent, data); }
+  void OnDisconnectProc(const std::optional<Bytes>& data);
+  void OnStateChangedProc(int32_t state, const std::optional<Bytes>& data);
+  void ReportConnection(const Event<const ConnectorResult&>& event, const std::optional<Bytes>& data);
 
   bool _connected = false;
   bool _isNativeMade = false;

@@ -36,9 +36,9 @@ struct Registry {
   std::shared_ptr<ZentorObjectManager> Manager;
 };
 
-/// A length without a buffer gives that many zeros.
-Bytes CopyOf(const uint8_t* buffer, int32_t length) {
-  if (length < 1) return {};
+/// None without a length; a length without a buffer gives that many zeros.
+std::optional<Bytes> CopyOf(const uint8_t* buffer, int32_t length) {
+  if (length < 1) return std::nullopt;
   return buffer ? Bytes(buffer, buffer + length) : Bytes(length);
 }
 

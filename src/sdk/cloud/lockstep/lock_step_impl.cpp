@@ -8,9 +8,9 @@ namespace Nimbex::LockStep {
 namespace {
 
 /// Gives the result to the handler, if there is one. Returns whether it decoded and is a success.
-bool Report(const LoginEventHandler& handler, ByteView data) {
+bool Report(const LoginEventHandler& handler, const std::optional<Bytes>& data) {
   LockStepResult result;
-  if (!result.Decode(data)) return false;
+  if (!data || !result.Decode(*data)) return false;
   if (handler) handler(result);
   return result.IsSuccess();
 }
@@ -125,20 +125,20 @@ void LockStepImpl::OnUpdate(float deltaTime) {
   if (_bufferStrategy) _bufferStrategy->Update();
 }
 
-void LockStepImpl::OnLoginProc(const Bytes& data) { Report(_loginEventHandler, data); }
+void LockStepImpl::OnLoginProc(const std::optional<Bytes>& data) { Report(_loginEventHandler, data); }
 
-void LockStepImpl::OnLogoutProc(const Bytes& data) { Report(_logoutEventHandler, data); }
+void LockStepImpl::OnLogoutProc(const std::optional<Bytes>& data) { Report(_logoutEventHandler, data); }
 
-void LockStepImpl::OnReadyProc(const Bytes& data) {
+void LockStepImpl::OnReadyProc(const std::optional<Bytes>& data) {
   if (Report(_readyEventHandler, data)) _hasReady = true;
 }
 
-void LockStepImpl::OnBroadcastProc(const Bytes& data) {
-  if (FrameCollection frames; frames.Decode(data)) BroadcastEvent(frames);
+void LockStepImpl::OnBroadcastProc(const std::optional<Bytes>& data) {
+  if (FrameCollection frames; data && frames.Decode(*data)) BroadcastEvent(frames);
 }
 
-void LockStepImpl::OnStateChangedProc(int32_t state, const Bytes& data) {
-  if (LockStepResult result; result.Decode(data)) StateChangedEvent(static_cast<LockStepState>(state), result);
+void LockStepImpl::OnStateChangedProc(int32_t state, const std::optional<Bytes>& data) {
+  if (LockStepResult result; data && result.Decode(*data)) StateChangedEvent(static_cast<LockStepState>(state), result);
 }
 
 void LockStepImpl::Describe(TypeBuilder<LockStepImpl>& type) {

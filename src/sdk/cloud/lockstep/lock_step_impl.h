@@ -43,12 +43,12 @@ class LockStepImpl : public LockSteper, public ILockStep {
   void OnUpdate(float deltaTime) override;
 
  private:
-  void OnLoginProc(const Bytes& data);
-  void OnLogoutProc(const Bytes& data);
-  void OnReadyProc(const Bytes& data);
-  void OnBroadcastProc(const Bytes& data);
+  void OnLoginProc(const std::optional<Bytes>& data);
+  void OnLogoutProc(const std::optional<Bytes>& data);
+  void OnReadyProc(const std::optional<Bytes>& data);
+  void OnBroadcastProc(const std::optional<Bytes>& data);
   void OnRecvedFrameProc(int32_t /*numberOfReceivedFrames*/) {}
-  void OnStateChangedProc(int32_t state, const Bytes& data);
+  void OnStateChangedProc(int32_t state, const std::optional<Bytes>& data);
 
   std::shared_ptr<IBufferStrategy> _bufferStrategy;
   Bytes _recvBuffer;

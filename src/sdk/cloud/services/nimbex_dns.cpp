@@ -10,9 +10,9 @@ int NimbexDNS::LocalDNS(int proto, int version, const std::string& domain) {
   return NIMBEX_ENTRY(nimbex_dns_localdns)(ObjectId(), proto, version, domain.c_str());
 }
 
-void NimbexDNS::OnLocalDNSNotify(const Bytes& data) {
+void NimbexDNS::OnLocalDNSNotify(const std::optional<Bytes>& data) {
   NimbexDNSResult answer;
-  if (!answer.Decode(data)) return;
+  if (!data || !answer.Decode(*data)) return;
   std::vector<std::string> addresses;
   if (answer.Retcode == 0 && answer.IPNum > 0 && !answer.IPList.empty()) addresses = Split(answer.IPList, ";");
   OnLocalDNSEvent(answer.Sequence, answer.Retcode, answer.Domain, addresses);

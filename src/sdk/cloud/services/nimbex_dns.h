@@ -26,7 +26,7 @@ class NimbexDNS : public ZentorObject {
   static void Describe(TypeBuilder<NimbexDNS>& type);
 
  private:
-  void OnLocalDNSNotify(const Bytes& data);
+  void OnLocalDNSNotify(const std::optional<Bytes>& data);
 };
 
 }  // namespace Nimbex

@@ -8,9 +8,9 @@ namespace Nimbex {
 namespace {
 
 template <class Info, auto Answered>
-void Receive(QueueService& queue, int32_t error, const Bytes& data) {
+void Receive(QueueService& queue, int32_t error, const std::optional<Bytes>& data) {
   Info info;
-  info.Decode(data);
+  if (data) info.Decode(*data);
   (queue.*Answered)(Result(static_cast<ErrorCode>(error)), info);
 }
 

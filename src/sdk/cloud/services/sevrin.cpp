@@ -8,10 +8,10 @@ namespace Nimbex {
 namespace {
 
 template <class Record, Multicast<QueryHandler<Record>> ISevrin::* Answered>
-void Receive(Sevrin& directory, int32_t error, const Bytes& data) {
+void Receive(Sevrin& directory, int32_t error, const std::optional<Bytes>& data) {
   const Result result(static_cast<ErrorCode>(error));
   const auto record = result.IsSuccess() ? New<Record>() : nullptr;
-  if (record) record->Decode(data);
+  if (record && data) record->Decode(*data);
   (directory.*Answered)(result, record);
 }
 

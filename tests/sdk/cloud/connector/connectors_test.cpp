@@ -105,10 +105,12 @@ TEST_F(ConnectorsTest, ResultBytesDecideTheCodeAndTheConnection) {
     const char *Receiver, *Hex, *Event;
     bool IsConnected;
   } answers[] = {
-      {"OnConnected", "", "connect Success", true},
+      {"OnConnected", "00000000", "connect Success", true},
       {"OnDisconnectProc", "00000003", "disconnect Timeout", true},
       {"OnConnected", "000000", "connect InvalidArgument", false},
       {"OnRelayConnectedProc", "00000000 7FFF", "relay Success", true},
+      {"OnConnected", "", "connect InvalidArgument", false},
+      {"OnRelayConnectedProc", "00000000", "relay Success", true},
       {"OnConnected", "000000C9 7FFF", "connect ConnectFailed", false},
   };
   for (const auto& answer : answers) {
@@ -118,10 +120,15 @@ TEST_F(ConnectorsTest, ResultBytesDecideTheCodeAndTheConnection) {
     EXPECT_EQ(connector->Connected(), answer.IsConnected) << answer.Event;
   }
 
+  const Bytes success = Hex("00000000");
   for (const ConnectorState state : {ConnectorState::Reconnected, ConnectorState::Reconnecting}) {
-    Manager::onSendResultBuffer(connector->ObjectId(), "OnStateChangedProc", static_cast<int>(state), nullptr, 0);
+    Manager::onSendResultBuffer(connector->ObjectId(), "OnStateChangedProc", static_cast<int>(state), success.data(),
+                                LengthOf(success));
     EXPECT_EQ(connector->Connected(), state == ConnectorState::Reconnected);
   }
+  Manager::onSendResultBuffer(connector->ObjectId(), "OnStateChangedProc",
+                              static_cast<int>(ConnectorState::Reconnected), nullptr, 0);
+  EXPECT_FALSE(connector->Connected());
 }
 
 TEST_F(ConnectorsTest, APingIsDecodedFromItsOwnBytesAndMalformedNoticesAreIgnored) {

@@ -24,18 +24,20 @@ class Probe : public ZentorObject {
         .Method("Take", [](Probe& self, const std::string& text) { self.Note("text " + text); })
         .Method("Take", [](Probe& self, int32_t code) { self.Note(Format("code {0}", code)); })
         .Method("Take", [](Probe& self, NativePointer text) { self.Note(static_cast<char*>(text.Address)); })
-        .Method("Take", [](Probe& self, const Bytes& bytes) { self.Note("bytes " + HexEncode(bytes)); })
+        .Method("Take", [](Probe& self, const std::optional<Bytes>& bytes) { self.Note("bytes " + Hex(bytes)); })
         .Method("Take", [](Probe& self, const Result& result) { self.Note(result.ToString()); })
         .Method("Take", [](Probe& self, int32_t code,
-                           const Bytes& bytes) { self.Note(Format("{0}+{1}", code, HexEncode(bytes))); })
+                           const std::optional<Bytes>& bytes) { self.Note(Format("{0}+{1}", code, Hex(bytes))); })
         .Method("Take", [](Probe& self, const Result& result,
-                           const Bytes& bytes) { self.Note(Format("{0}+{1}", result, HexEncode(bytes))); })
+                           const std::optional<Bytes>& bytes) { self.Note(Format("{0}+{1}", result, Hex(bytes))); })
         .Method("Wide", [](Probe& self, int64_t) { self.Note("wide"); });
   }
 
   std::function<void()> AtNextUpdate;
 
  private:
+  static std::string Hex(const std::optional<Bytes>& bytes) { return bytes ? HexEncode(*bytes) : "none"; }
+
   void Note(std::string call) { _calls.push_back(std::move(call)); }
 
   void OnUpdate(float) override {
@@ -111,7 +113,7 @@ TEST_F(ZentorObjectManagerTest, CallsTheReceiverOfExactlyTheCallbacksShape) {
   Manager::onSendResultStruct(id, "Take", timeout.data(), 0);
   Manager::onSendResultStructBuffer(id, "Take", timeout.data(), length, data.data(), 2);
   Manager::onSendVoidMethodParam(id, 9, "param");
-  EXPECT_THAT(TakeCalls(), ElementsAre("text hello", "code -4", "pointer", "bytes 0102", "bytes ", "5+00",
+  EXPECT_THAT(TakeCalls(), ElementsAre("text hello", "code -4", "pointer", "bytes 0102", "bytes none", "5+00",
                                        "Timeout, 1, 2r", "Unknown, 0, 0", "Timeout, 1, 2r+0102", "9 param"));
 
   Manager::onSendResult(id + 1, "Take", 1);

@@ -79,7 +79,7 @@ TEST_F(LockSteperTest, FramesWaitForTheLastReadyToSucceed) {
   EnterRoom();
   StepFor(200ms);
   service.Ready(note);
-  for (const char* hex : {"00000008", "0000"}) {
+  for (const char* hex : {"00000008", "0000", ""}) {
     const Bytes result = Hex(hex);
     ZentorObjectManager::onSendBuffer(service.ObjectId(), "OnReadyProc", result.data(), LengthOf(result));
     EXPECT_EQ(service.PopFrame(), nullptr);

@@ -111,7 +111,7 @@ TEST_F(ServicesTest, ADnsAnswerHasAddressesOnlyOnSuccess) {
   ListenToDns();
   for (const char* hex :
        {"00000001 00000000 00000001 00000001 64 00000002 613B", "00000002 00000000 00000000 00000001 64 00000001 61",
-        "00000003 00000009 00000001 00000001 64 00000001 61", "00000004 0000"}) {
+        "00000003 00000009 00000001 00000001 64 00000001 61", "00000004 0000", ""}) {
     const Bytes answer = Hex(hex);
     ZentorObjectManager::onSendBuffer(NimbexDNS::Instance().ObjectId(), "OnLocalDNSNotify", answer.data(),
                                       LengthOf(answer));

@@ -9,7 +9,8 @@
 
 namespace UbrelMobile {
 
-/// Owns a callback object of libnimbex, and keeps its `Receiver` alive for as long as native code may call it.
+/// Owns a callback object of libnimbex. Its context handle, a strong reference to the `Receiver`, keeps that alive
+/// for as long as native code may call it: native code gives the handle back with every call, and on request.
 template <class Receiver>
 class CallbackObject {
  public:
@@ -20,13 +21,24 @@ class CallbackObject {
   void* Handle() const { return mCallBack; }
 
  protected:
-  /// `create` takes the functions and then the context, which each of them gets back as its first argument.
+  /// `create` takes the functions and then the context handle, which each of them gets back as its first argument;
+  /// `contextOf` answers the handle that a callback object was made with.
   template <class Create, class... Functions>
-  CallbackObject(std::shared_ptr<Receiver> receiver, void (*destroy)(void*), Create create, Functions... functions)
-      : _receiver(std::move(receiver)), _destroy(destroy), mCallBack(create(functions..., this)) {}
+  CallbackObject(std::shared_ptr<Receiver> receiver, void (*destroy)(void*), void* (*contextOf)(void*), Create create,
+                 Functions... functions)
+      : _context(std::make_unique<Context>(std::move(receiver))),
+        _destroy(destroy),
+        _contextOf(contextOf),
+        mCallBack(create(functions..., _context.get())) {}
 
+  /// The handle is released once native code has been asked for it, and the callback object goes. A handle that native
+  /// code does not give back is released all the same, and the mismatch logged.
   ~CallbackObject() {
-    if (mCallBack && Nimbex::Libraries::IsCloudOpen()) _destroy(mCallBack);
+    if (!mCallBack || !Nimbex::Libraries::IsCloudOpen()) return;
+    if (_contextOf(mCallBack) != _context.get()) {
+      Engine::Console::Error("The callback object gave back another context handle than it was made with.");
+    }
+    _destroy(mCallBack);
   }
 
   /// The function through which native code calls `Method`; its parameters are those of the function pointer that it
@@ -34,7 +46,7 @@ class CallbackObject {
   template <auto Method, class Result, class... Arguments>
   static Result Forward(void* context, Arguments... arguments) noexcept {
     try {
-      const std::shared_ptr<Receiver> receiver = static_cast<CallbackObject*>(context)->_receiver;
+      const std::shared_ptr<Receiver> receiver = Engine::Require(static_cast<Context*>(context)).Target;
       return (Engine::Require(receiver).*Method)(Received(arguments)...);
     } catch (const std::exception& error) {
       Engine::Console::Exception(error);
@@ -52,8 +64,13 @@ class CallbackObject {
   }
   static auto Received(auto plain) { return plain; }
 
-  std::shared_ptr<Receiver> _receiver;
+  struct Context {
+    std::shared_ptr<Receiver> Target;
+  };
+
+  std::unique_ptr<Context> _context;
   void (*_destroy)(void*);
+  void* (*_contextOf)(void*);
   void* mCallBack;
 };
 

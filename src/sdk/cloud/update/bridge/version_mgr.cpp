@@ -8,15 +8,15 @@ namespace UbrelMobile {
 using Receiver = UbrelMobileVersionCallBackInterface;
 
 UbrelMobileVersionCallBack::UbrelMobileVersionCallBack(std::shared_ptr<Receiver> imp)
-    : CallbackObject(std::move(imp), NIMBEX_ENTRY(DestroyVersionInfoCallBack), NIMBEX_ENTRY(CreateVersionInfoCallBack),
-                     OnGetNewVersionInfoFunc{Forward<&Receiver::OnGetNewVersionInfo>},
-                     OnProgressFunc{Forward<&Receiver::OnProgress>},
-                     OnProgressDetailFunc{Forward<&Receiver::OnProgressDetail>},
-                     OnErrorFunc{Forward<&Receiver::OnError>}, OnSuccessFunc{Forward<&Receiver::OnSuccess>},
-                     SaveConfigFunc{Forward<&Receiver::SaveConfig>},
-                     OnNoticeInstallApkFunc{Forward<&Receiver::OnNoticeInstallApk>},
-                     OnActionMsgFunc{Forward<&Receiver::OnActionMsg>},
-                     OnFerrowIOSBGDownloadDoneFunc{Forward<&Receiver::OnFerrowIOSBGDownloadDone>}) {}
+    : CallbackObject(
+          std::move(imp), NIMBEX_ENTRY(DestroyVersionInfoCallBack), NIMBEX_ENTRY(GetCallBackGCHandle),
+          NIMBEX_ENTRY(CreateVersionInfoCallBack), OnGetNewVersionInfoFunc{Forward<&Receiver::OnGetNewVersionInfo>},
+          OnProgressFunc{Forward<&Receiver::OnProgress>}, OnProgressDetailFunc{Forward<&Receiver::OnProgressDetail>},
+          OnErrorFunc{Forward<&Receiver::OnError>}, OnSuccessFunc{Forward<&Receiver::OnSuccess>},
+          SaveConfigFunc{Forward<&Receiver::SaveConfig>},
+          OnNoticeInstallApkFunc{Forward<&Receiver::OnNoticeInstallApk>},
+          OnActionMsgFunc{Forward<&Receiver::OnActionMsg>},
+          OnFerrowIOSBGDownloadDoneFunc{Forward<&Receiver::OnFerrowIOSBGDownloadDone>}) {}
 
 void VersionMgr::CreateCppVersionManager() {
   DeleteCppVersionManager();

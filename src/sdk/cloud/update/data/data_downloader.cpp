@@ -53,7 +53,8 @@ std::optional<std::vector<uint64_t>> TaskSizes(DataDownloader& downloader, uint3
 
 DownloadCallBack::DownloadCallBack(std::shared_ptr<Receiver> callback)
     : CallbackObject(std::move(callback), NIMBEX_ENTRY(DestroyDownlaodMgrCallBack),
-                     NIMBEX_ENTRY(CreateDownlaodMgrCallBack), OnDownloadErrorFunc{Forward<&Receiver::OnDownloadError>},
+                     NIMBEX_ENTRY(GetDownloadCallbackGCHandle), NIMBEX_ENTRY(CreateDownlaodMgrCallBack),
+                     OnDownloadErrorFunc{Forward<&Receiver::OnDownloadError>},
                      OnDownloadSuccessFunc{Forward<&Receiver::OnDownloadSuccess>},
                      OnDownloadProgressFunc{Forward<&Receiver::OnDownloadProgress>}) {}
 

@@ -10,8 +10,8 @@ using Receiver = UbrelMobileSkarnCallbackInterface;
 using Skarn::InvalidId;
 
 UbrelSkarnPluginCallBack::UbrelSkarnPluginCallBack(std::shared_ptr<Receiver> imp)
-    : CallbackObject(std::move(imp), NIMBEX_ENTRY(DestroySkarnCallBack), NIMBEX_ENTRY(CreateSkarnCallBack),
-                     Skarn::OnInitReturnFunc{Forward<&Receiver::OnSkarnInitReturn>},
+    : CallbackObject(std::move(imp), NIMBEX_ENTRY(DestroySkarnCallBack), NIMBEX_ENTRY(GetSkarnCallBackGCHandle),
+                     NIMBEX_ENTRY(CreateSkarnCallBack), Skarn::OnInitReturnFunc{Forward<&Receiver::OnSkarnInitReturn>},
                      Skarn::OnInitProgresFunc{Forward<&Receiver::OnSkarnInitProgress>},
                      Skarn::OnDownloadReturnFunc{Forward<&Receiver::OnSkarnDownloadReturn>},
                      Skarn::OnDownloadProgressFunc{Forward<&Receiver::OnSkarnDownloadProgress>},
