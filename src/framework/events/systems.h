@@ -91,7 +91,9 @@ class StartSystem : public SystemOf<T, IStartSystem> {
  protected:
   /// Calls the hook as a member of `Self`, which for a final class needs no look-up.
   template <class Self>
-  static void Call(Self& system, T& self) { static_cast<StartSystem&>(system).Start(self); }
+  static void Call(Self& system, T& self) {
+    static_cast<StartSystem&>(system).Start(self);
+  }
 };
 
 template <class T>
@@ -102,7 +104,9 @@ class UpdateSystem : public SystemOf<T, IUpdateSystem> {
 
  protected:
   template <class Self>
-  static void Call(Self& system, T& self) { static_cast<UpdateSystem&>(system).Update(self); }
+  static void Call(Self& system, T& self) {
+    static_cast<UpdateSystem&>(system).Update(self);
+  }
 };
 
 template <class T>
@@ -113,7 +117,9 @@ class LateUpdateSystem : public SystemOf<T, ILateUpdateSystem> {
 
  protected:
   template <class Self>
-  static void Call(Self& system, T& self) { static_cast<LateUpdateSystem&>(system).LateUpdate(self); }
+  static void Call(Self& system, T& self) {
+    static_cast<LateUpdateSystem&>(system).LateUpdate(self);
+  }
 };
 
 /// Runs whenever an assembly has been registered.
@@ -125,7 +131,9 @@ class LoadSystem : public SystemOf<T, ILoadSystem> {
 
  protected:
   template <class Self>
-  static void Call(Self& system, T& self) { static_cast<LoadSystem&>(system).Load(self); }
+  static void Call(Self& system, T& self) {
+    static_cast<LoadSystem&>(system).Load(self);
+  }
 };
 
 template <class T>
@@ -136,7 +144,9 @@ class ChangeSystem : public SystemOf<T, IChangeSystem> {
 
  protected:
   template <class Self>
-  static void Call(Self& system, T& self) { static_cast<ChangeSystem&>(system).Change(self); }
+  static void Call(Self& system, T& self) {
+    static_cast<ChangeSystem&>(system).Change(self);
+  }
 };
 
 template <class T>
@@ -147,7 +157,9 @@ class DestroySystem : public SystemOf<T, IDestroySystem> {
 
  protected:
   template <class Self>
-  static void Call(Self& system, T& self) { static_cast<DestroySystem&>(system).Destroy(self); }
+  static void Call(Self& system, T& self) {
+    static_cast<DestroySystem&>(system).Destroy(self);
+  }
 };
 
 template <class T>
@@ -158,7 +170,9 @@ class DeserializeSystem : public SystemOf<T, IDeserializeSystem> {
 
  protected:
   template <class Self>
-  static void Call(Self& system, T& self) { static_cast<DeserializeSystem&>(system).Deserialize(self); }
+  static void Call(Self& system, T& self) {
+    static_cast<DeserializeSystem&>(system).Deserialize(self);
+  }
 };
 
 /// The runnable system `Kind` as the class `Self`. When nothing can come between `Run` and the hook, because `Self` is
@@ -166,7 +180,9 @@ class DeserializeSystem : public SystemOf<T, IDeserializeSystem> {
 template <class Self, class Kind>
 class ExactRun : public Kind {
   void RunExact(Component& component) override {
-    if constexpr (std::is_final_v<Self> && requires { { &Self::Run } -> std::same_as<decltype(&Kind::Run)>; }) {
+    if constexpr (std::is_final_v<Self> && requires {
+                    { &Self::Run } -> std::same_as<decltype(&Kind::Run)>;
+                  }) {
       Kind::Call(static_cast<Self&>(*this), static_cast<typename Kind::Served&>(component));
     } else {
       this->Run(component);
