@@ -90,7 +90,7 @@ void EventSystem::Add(const std::shared_ptr<Component>& component) {
   SystemTable& systems = SystemsOf(*component);
   for (Pass* pass : {&_loaders, &_updates, &_starts, &_lateUpdates}) {
     const SystemList& list = systems[pass->Kind];
-    if (!list.empty()) pass->Queue.push_back({component, id, &list});
+    if (!list.empty()) (pass->IsRunning ? pass->Arrivals : pass->Queue).push_back({component, id, &list});
   }
 }
 
@@ -113,17 +113,27 @@ void EventSystem::RunPass(Pass& pass) {
   if (std::exchange(pass.IsRunning, true)) return;
   const auto self = Share(*this);  // A system may close the game.
 
+  // The queue holds still while it is walked, so that no call makes the walk read its bounds again; what is added
+  // meanwhile waits among the arrivals, which are walked next.
   std::vector<Visit>& queue = pass.Queue;
-  size_t kept = 0;
-  for (size_t next = 0; next < queue.size(); ++next) {
-    Component& component = *queue[next].Target;
-    const SystemList& systems = *queue[next].Systems;
-    if (component._registeredId != queue[next].InstanceId || component.IsDisposed() || systems.empty()) continue;
-    if (kept != next) queue[kept] = std::move(queue[next]);
-    ++kept;
-    RunSystems(systems, component);
+  for (size_t walked = 0; walked < queue.size();) {
+    Visit* const end = queue.data() + queue.size();
+    Visit* visit = queue.data() + walked;
+    for (; visit != end && IsDue(*visit); ++visit) RunSystems(*visit->Systems, *visit->Target);
+    Visit* kept = visit;
+    for (; visit != end; ++visit) {
+      if (!IsDue(*visit)) continue;
+      *kept = std::move(*visit);
+      RunSystems(*kept->Systems, *kept->Target);
+      ++kept;
+    }
+    walked = kept - queue.data();
+    queue.resize(walked);
+    queue.insert(queue.end(), std::make_move_iterator(pass.Arrivals.begin()),
+                 std::make_move_iterator(pass.Arrivals.end()));
+    pass.Arrivals.clear();
   }
-  queue.resize(pass.Kind == SystemKind::Start ? 0 : kept);
+  if (pass.Kind == SystemKind::Start) queue.clear();
   pass.IsRunning = false;
 }
 

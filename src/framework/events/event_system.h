@@ -93,6 +93,8 @@ class EventSystem final : public Reflected {
   struct Pass {
     SystemKind Kind;
     std::vector<Visit> Queue;
+    /// Visits of components that were added while the pass ran.
+    std::vector<Visit> Arrivals;
     bool IsRunning = false;
   };
 
@@ -106,7 +108,12 @@ class EventSystem final : public Reflected {
   /// The body of every pass's loop, where a call would cost as much as a small system.
   [[gnu::always_inline]] static void RunSystems(const SystemList& systems, Component& component) {
     // By index, since a system may register an assembly, which refills the list.
-    for (size_t i = 0; i < systems.size(); ++i) Guarded([&] { systems[i]->Run(component); });
+    for (size_t i = 0; i < systems.size(); ++i) Guarded([&] { systems[i]->RunExact(component); });
+  }
+  /// Whether the visit's component is still registered under its id, and has systems of the pass's kind.
+  static bool IsDue(const Visit& visit) {
+    const Component& component = *visit.Target;
+    return component._registeredId == visit.InstanceId && !component.IsDisposed() && !visit.Systems->empty();
   }
   void RunPass(Pass& pass);
   void Dispatch(std::string_view eventId, std::span<const Value> arguments);

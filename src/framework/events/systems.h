@@ -1,6 +1,8 @@
 #pragma once
 
+#include <concepts>
 #include <span>
+#include <type_traits>
 #include <typeinfo>
 #include <utility>
 
@@ -33,6 +35,13 @@ class IAwake {
 class IRunnableSystem : public ISystem {
  public:
   virtual void Run(Component& component) = 0;
+
+ private:
+  friend class EventSystem;
+
+  /// `Run` for a component whose class is exactly `Type()`, which is how the event system files its systems. Those
+  /// made with `ObjectSystem` need no cast then, and call their hook directly when they are final.
+  virtual void RunExact(Component& component) { Run(component); }
 };
 
 template <SystemKind Kind>
@@ -59,6 +68,8 @@ using IDeserializeSystem = ISystemOfKind<SystemKind::Deserialize>;
 template <class T, class Interface>
 class SystemOf : public Interface, public Reflected {
  public:
+  using Served = T;
+
   const Engine::Type& Type() const override { return TypeOf<T>(); }
 
  protected:
@@ -111,6 +122,13 @@ class StartSystem : public SystemOf<T, IStartSystem> {
  public:
   void Run(Component& component) override { Start(this->Cast(component)); }
   virtual void Start(T& self) = 0;
+
+ protected:
+  /// Calls the hook as a member of `Self`, which for a final class needs no look-up.
+  template <class Self>
+  static void Call(Self& system, T& self) {
+    static_cast<StartSystem&>(system).Start(self);
+  }
 };
 
 template <class T>
@@ -118,6 +136,12 @@ class UpdateSystem : public SystemOf<T, IUpdateSystem> {
  public:
   void Run(Component& component) override { Update(this->Cast(component)); }
   virtual void Update(T& self) = 0;
+
+ protected:
+  template <class Self>
+  static void Call(Self& system, T& self) {
+    static_cast<UpdateSystem&>(system).Update(self);
+  }
 };
 
 template <class T>
@@ -125,6 +149,12 @@ class LateUpdateSystem : public SystemOf<T, ILateUpdateSystem> {
  public:
   void Run(Component& component) override { LateUpdate(this->Cast(component)); }
   virtual void LateUpdate(T& self) = 0;
+
+ protected:
+  template <class Self>
+  static void Call(Self& system, T& self) {
+    static_cast<LateUpdateSystem&>(system).LateUpdate(self);
+  }
 };
 
 /// Runs whenever an assembly has been registered.
@@ -133,6 +163,12 @@ class LoadSystem : public SystemOf<T, ILoadSystem> {
  public:
   void Run(Component& component) override { Load(this->Cast(component)); }
   virtual void Load(T& self) = 0;
+
+ protected:
+  template <class Self>
+  static void Call(Self& system, T& self) {
+    static_cast<LoadSystem&>(system).Load(self);
+  }
 };
 
 template <class T>
@@ -140,6 +176,12 @@ class ChangeSystem : public SystemOf<T, IChangeSystem> {
  public:
   void Run(Component& component) override { Change(this->Cast(component)); }
   virtual void Change(T& self) = 0;
+
+ protected:
+  template <class Self>
+  static void Call(Self& system, T& self) {
+    static_cast<ChangeSystem&>(system).Change(self);
+  }
 };
 
 template <class T>
@@ -147,6 +189,12 @@ class DestroySystem : public SystemOf<T, IDestroySystem> {
  public:
   void Run(Component& component) override { Destroy(this->Cast(component)); }
   virtual void Destroy(T& self) = 0;
+
+ protected:
+  template <class Self>
+  static void Call(Self& system, T& self) {
+    static_cast<DestroySystem&>(system).Destroy(self);
+  }
 };
 
 template <class T>
@@ -154,6 +202,27 @@ class DeserializeSystem : public SystemOf<T, IDeserializeSystem> {
  public:
   void Run(Component& component) override { Deserialize(this->Cast(component)); }
   virtual void Deserialize(T& self) = 0;
+
+ protected:
+  template <class Self>
+  static void Call(Self& system, T& self) {
+    static_cast<DeserializeSystem&>(system).Deserialize(self);
+  }
+};
+
+/// The runnable system `Kind` as the class `Self`. When nothing can come between `Run` and the hook, because `Self` is
+/// final and keeps the `Run` of `Kind`, the event system's call goes straight to the hook.
+template <class Self, class Kind>
+class ExactRun : public Kind {
+  void RunExact(Component& component) override {
+    if constexpr (std::is_final_v<Self> && requires {
+                    { &Self::Run } -> std::same_as<decltype(&Kind::Run)>;
+                  }) {
+      Kind::Call(static_cast<Self&>(*this), static_cast<typename Kind::Served&>(component));
+    } else {
+      this->Run(component);
+    }
+  }
 };
 
 /// Puts `ObjectSystemAttribute` on the class `Self`. A whole system, which then goes into its layer's list of types:
@@ -161,8 +230,10 @@ class DeserializeSystem : public SystemOf<T, IDeserializeSystem> {
 ///     class DoorUpdateSystem final : public ObjectSystem<DoorUpdateSystem, UpdateSystem<Door>> {
 ///       void Update(Door& self) override { self.Swing(); }
 ///     };
+///
+/// When `Self` is final, the event system's passes call its hook directly.
 template <class Self, class Kind>
-class ObjectSystem : public Kind {
+class ObjectSystem : public std::conditional_t<std::derived_from<Kind, IRunnableSystem>, ExactRun<Self, Kind>, Kind> {
  public:
   static void Describe(TypeBuilder<Self>& type) {
     type.template Base<Reflected>().template Attribute<ObjectSystemAttribute>();

@@ -36,7 +36,7 @@ TEST_F(ScriptBindingsTest, ConvertsValuesBothWays) {
              "Probe.Ages({a = Fossil('x', 5), b = {Name = 'y', Age = 5}})[5][2] == 'by'", "Fossil{Age = 3}.Age == 3",
              "echo({1, {k = 'v'}})[2].k == 'v'", "echo(1 << 40) == 1 << 40", "echo('a\\0b') == 'a\\0b'",
              "echo(print) == print", "echo(Fossil) == Fossil", "echo(Vector3(3, 0, 4)):Length() == 5",
-             "echo(false) == false", "echo(nil) == nil"});
+             "echo(false) == false", "echo(nil) == nil", "Tide():Rise(2) == 2"});
 }
 
 TEST_F(ScriptBindingsTest, ReportsEachMistakeWithItsFileAndLine) {
@@ -52,6 +52,8 @@ TEST_F(ScriptBindingsTest, ReportsEachMistakeWithItsFileAndLine) {
       {"Probe.It.Count(Fossil(), 1)", "Cannot convert Fossil to Probe"},
       {"Probe.It.Counted = 1", "Counted is read-only"},
       {"local _ = Fossil().Nmae", "Fossil has no member \"Nmae\""},
+      {"local _ = Tide().Levle", "Tide has no member \"Levle\""},
+      {"Tide().Level = 1", "Tide has no field \"Level\""},
       {"local _ = Mood.Sad", "Mood has no static member \"Sad\""},
       {"local _ = Fosil", "\"Fosil\" is not defined"},
       {"score = 1", "declare it with local"},

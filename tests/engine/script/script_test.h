@@ -22,6 +22,15 @@ struct Fossil {
   }
 };
 
+/// A class with methods and no fields.
+struct Tide {
+  int Level = 0;
+
+  int Rise(int by) { return Level += by; }
+
+  static void Describe(TypeBuilder<Tide>& type) { type.Method("Rise", &Tide::Rise); }
+};
+
 struct Period : Attribute {
   std::string Name;
 
@@ -94,7 +103,7 @@ struct Probe {
 
 class ScriptTest : public EngineTest {
  protected:
-  ScriptTest() { Assembly::Model().Add<Bell, Diet, Fossil, Mood, Period, Probe, ScriptJson>(); }
+  ScriptTest() { Assembly::Model().Add<Bell, Diet, Fossil, Mood, Period, Probe, ScriptJson, Tide>(); }
 
   void TearDown() override {
     domain.reset();

@@ -35,6 +35,8 @@ int GetMember(lua_State* lua) {
   return 1;
 }
 
+int RefuseMember(lua_State* lua) { ThrowNoMember(lua, "member"); }
+
 int SetMember(lua_State* lua) {
   const FieldInfo* field = PushMember(lua);
   if (!field) ThrowNoMember(lua, "field");
@@ -91,6 +93,8 @@ constexpr luaL_Reg CommonMetamethods[] = {
     {"__concat", &Entry<Concatenate>}, {"__gc", &Entry<Collect>},         {},
 };
 constexpr luaL_Reg TypeMetamethods[] = {{"__call", &Entry<CallType>}, {}};
+/// Those of the table of members, where it serves as the `__index` of instances.
+constexpr luaL_Reg MemberTableMetamethods[] = {{"__index", &Entry<RefuseMember>}, {}};
 constexpr luaL_Reg EnumMetamethods[] = {
     {"__index", &Entry<GetNumber>},
     {"__bor", &Entry<CombineFlags<std::bit_or<>>>},
@@ -118,7 +122,7 @@ const CallBindings::Binding& CallBindings::Find(lua_State* lua, const Value& val
 
 CallBindings::Binding CallBindings::Bind(lua_State* lua, const Type& type, bool isStatic) {
   luaL_checkstack(lua, 8, nullptr);
-  PushMembers(lua, type, isStatic);
+  const bool hasFields = PushMembers(lua, type, isStatic);
   lua_newtable(lua);
   const auto add = [&](const luaL_Reg* metamethods) {
     lua_pushvalue(lua, -2);
@@ -128,6 +132,16 @@ CallBindings::Binding CallBindings::Bind(lua_State* lua, const Type& type, bool 
   add(CommonMetamethods);
   if (isStatic) add(TypeMetamethods);
   if (!isStatic && type.Kind() == TypeKind::Enum) add(EnumMetamethods);
+  if (!isStatic && !hasFields && type.Kind() != TypeKind::Enum) {
+    // Every member is then a closure in the table, where Lua finds it without calling into C. A miss still throws.
+    lua_pushvalue(lua, -2);
+    lua_setfield(lua, -2, "__index");
+    lua_newtable(lua);
+    lua_pushvalue(lua, -3);
+    lua_pushlightuserdata(lua, const_cast<Type*>(&type));
+    luaL_setfuncs(lua, MemberTableMetamethods, 2);
+    lua_setmetatable(lua, -3);
+  }
   // The first serves Lua's own messages; the second keeps script code away from the metamethods.
   for (const char* key : {"__name", "__metatable"}) {
     PushText(lua, type.Name());
@@ -140,7 +154,7 @@ CallBindings::Binding CallBindings::Bind(lua_State* lua, const Type& type, bool 
   return binding;
 }
 
-void CallBindings::PushMembers(lua_State* lua, const Type& type, bool isStatic) {
+bool CallBindings::PushMembers(lua_State* lua, const Type& type, bool isStatic) {
   std::map<std::string, const FieldInfo*> fields;
   std::map<std::string, std::vector<const MethodInfo*>> methods;
   type.WalkBases([&](const Type& each) {
@@ -164,11 +178,13 @@ void CallBindings::PushMembers(lua_State* lua, const Type& type, bool isStatic) 
     PushMethod(lua, _overloads.emplace_back(Overloads{type.Name() + "." + name, std::move(candidates)}));
     lua_setfield(lua, -2, name.c_str());
   }
-  if (!isStatic) return;
-  for (const EnumMember& member : type.Shape().EnumMembers) {
-    PushBox(lua, {type, member.Number});
-    lua_setfield(lua, -2, member.Name.c_str());
+  if (isStatic) {
+    for (const EnumMember& member : type.Shape().EnumMembers) {
+      PushBox(lua, {type, member.Number});
+      lua_setfield(lua, -2, member.Name.c_str());
+    }
   }
+  return !fields.empty();
 }
 
 }  // namespace Engine::Vm

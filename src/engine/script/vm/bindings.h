@@ -29,8 +29,9 @@ class CallBindings {
 
  private:
   Binding Bind(lua_State* lua, const Type& type, bool isStatic);
-  /// Pushes a table from names to the closures of methods and the addresses of fields.
-  void PushMembers(lua_State* lua, const Type& type, bool isStatic);
+  /// Pushes a table from names to the closures of methods and the addresses of fields, and returns whether it holds a
+  /// field.
+  bool PushMembers(lua_State* lua, const Type& type, bool isStatic);
 
   std::vector<const Type*> _linkedTypes;
   std::map<const MethodInfo*, MethodInfo> _redirected;

@@ -42,9 +42,13 @@ class ZentorBufferReader {
   /// Returns the number read, which is 0 at the end.
   template <WireInteger T>
   T Read(T& number) {
-    if (IsEof()) return 0;
+    if (Remaining() < sizeof(T)) [[unlikely]] {
+      if (IsEof()) return 0;
+      Fail("The bytes end inside a field.");
+    }
     T bigEndian;
-    std::memcpy(&bigEndian, Take(sizeof(T)).data(), sizeof(T));
+    std::memcpy(&bigEndian, _buffer.data() + _position, sizeof(T));
+    _position += sizeof(T);
     return number = ByteConverter::ReverseEndian(bigEndian);
   }
   bool Read(bool& flag) { return flag = Next<uint8_t>() != 0; }
@@ -77,10 +81,14 @@ class ZentorBufferReader {
     const int count = ReadCount();
     list.clear();
     list.reserve(count);
+    // Each element is made in place, as `CreateListItem` makes it, and taken back out when its read fails.
     for (int i = 0; i < count; ++i) {
-      T element = BasicClassTypeUtil::CreateListItem<std::vector<T>>();
-      Read(element);
-      list.push_back(std::move(element));
+      try {
+        Read(list.emplace_back());
+      } catch (...) {
+        list.pop_back();
+        throw;
+      }
     }
   }
   /// Decodes into the records that the list already holds, and returns how many that were.
@@ -108,7 +116,8 @@ class ZentorBufferReader {
     if (!entries.empty()) map = std::move(entries);
   }
 
-  void ReadFields(auto&... fields) { (Read(fields), ...); }
+  /// Inlined into `ReadFrom`, where the fields are at known places in the record rather than in registers.
+  [[gnu::always_inline]] void ReadFields(auto&... fields) { (Read(fields), ...); }
 
   /// Reads the count of a list, a negative one as 0. The remaining bytes must reach into the last element, given that
   /// each takes at least `elementSize`; so a forged count cannot exhaust memory.

@@ -70,6 +70,11 @@ TEST(RecordFormatTest, DamagedBytesFail) {
   EXPECT_FALSE(After(Texts(), "00000005 00000000"));
   EXPECT_FALSE(After(Dictionary(), "7FFFFFFF 00000001 6B 0001"));
   EXPECT_FALSE(After(Dictionary(), "00000002 00000001 6B 0001 00000001 6B 0002"));
+
+  // A list keeps the elements read before the damaged one, and only those.
+  Holder<Texts> list({"old"});
+  EXPECT_FALSE(list.Decode(Hex("00000002 00000001 61 00000003 62")));
+  EXPECT_EQ(list.Field, Texts{"a"});
 }
 
 TEST(RecordFormatTest, ANestedRecordsFailureFailsTheOuterOne) {
