@@ -44,7 +44,7 @@ class CheckedSet {
   Bytes _publicKey;
 };
 
-/// What a start does: the record's signature and each file's size.
+/// What a start does: the digest of the record and each file's size.
 void Opening(benchmark::State& state) {
   const CheckedSet set;
   for (auto _ : state) {

@@ -49,7 +49,7 @@ Task<> RestartAsync() {
 
 void LaunchRoad::Begin() {
   // Until the resource update has ended, only the packed content is read, so no pack can keep the next from coming.
-  Content::UseInstalled({});
+  Content::UseInstalled({}, {});
   Catalogue::LoadScene(BuildSettings::Text("first_scene", "Launch"));
 }
 

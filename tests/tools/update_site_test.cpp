@@ -1,6 +1,9 @@
 #include "pack/update_site.h"
 
+#include "engine/core/text.h"
+#include "engine/script/signing.h"
 #include "support/engine_test.h"
+#include "support/test_site.h"
 
 namespace Pack {
 namespace {
@@ -31,6 +34,40 @@ TEST_F(UpdateSiteTest, PacksTheSameFilesToTheSameBytesAndRefusesLinksRecordNames
   fs::remove(folder / "from/pack.list");
   fs::create_symlink("art/fish.svg", folder / "from/link");
   EXPECT_THAT([&] { Pack("1.0.0.2", "third.zip"); }, ThrowsWith<IoError>("link"));
+}
+
+TEST_F(UpdateSiteTest, HoldsAResourceReleaseToTheVersionAndKindSignedIntoItsPack) {
+  Files::Write(folder / "from/art/fish.svg", "fish");
+  Pack("1.0.0.3", "pack.zip");
+  Secrets::Generate(folder / "other");
+  const Secrets secrets(folder / "secrets");
+  const Secrets other(folder / "other");
+  Release release{.File = folder / "pack.zip"};
+  MatchRecord(release, &secrets);
+  EXPECT_EQ(release.Version, "1.0.0.3");
+  release.Version = "1.0.0.3";
+  MatchRecord(release, nullptr);
+
+  FileSet program = Signed("1.0.0.3", {{"art/fish.svg", "fish"}}, secrets);
+  const std::string record = Replace(program.at("pack.list"), "resources ", "program ");
+  program["pack.list"] = record;
+  program["pack.sig"] = AsText(ByteView(Signing::Sign(AsBytes(record), secrets.SigningKey())).subspan(record.size()));
+  WriteZip(folder / "program.zip", program);
+  Files::Write(folder / "plain.zip", "fish");
+
+  const std::tuple<const char*, Path, const char*, const Secrets*, const char*> cases[] = {
+      {"another version", "pack.zip", "1.0.0.4", nullptr, "signed as resources 1.0.0.3, not as resources 1.0.0.4"},
+      {"an older version", "pack.zip", "1.0.0.2", &secrets, "not as resources 1.0.0.2"},
+      {"another kind", "program.zip", "", &secrets, "signed as program 1.0.0.3"},
+      {"another key", "pack.zip", "1.0.0.3", &other, "not signed with the signing key"},
+      {"no pack", "plain.zip", "", nullptr, "no resource pack"},
+      {"a bad version", "pack.zip", "1.0.3", nullptr, "not a version"},
+  };
+  for (const auto& [name, file, version, key, reason] : cases) {
+    SCOPED_TRACE(name);
+    release = {.File = folder / file, .Version = version};
+    EXPECT_THAT([&] { MatchRecord(release, key); }, ThrowsWith<FormatError>(reason));
+  }
 }
 
 TEST_F(UpdateSiteTest, ListsAReleaseBesideThatOfTheOtherKindAndRefusesABadVersion) {

@@ -67,16 +67,27 @@ void AddPackCommand(CLI::App& app) {
 void AddSiteCommand(CLI::App& app) {
   const auto release = std::make_shared<Release>();
   const auto site = std::make_shared<Path>();
+  const auto secretsFile = std::make_shared<Path>();
   CLI::App* command = app.add_subcommand("site", "Publishes a resource pack or a program package on an update site");
   CLI::App* file = command->add_option_group("File")->require_option(1);
   file->add_option("--resources", release->File, "The resource pack")->check(CLI::ExistingFile);
   const auto* program = file->add_option("--program", release->File, "The program package")->check(CLI::ExistingFile);
-  command->add_option("--version", release->Version, "Its version, such as 1.0.0.2")->required();
+  command->add_option("--version", release->Version,
+                      "Its version, such as 1.0.0.2; for a resource pack, by default the version signed into it");
+  command->add_option("--secrets", *secretsFile, "The secrets file, to check the resource pack's signature")
+      ->check(CLI::ExistingFile);
   command->add_flag("--forced", release->IsForced, "Clients update without asking");
   command->add_flag("--audit", release->IsAudit, "The version is under store review");
   command->add_option("--out", *site, "The folder of the site")->required();
   command->callback([=] {
-    if (*program) release->Of = Release::Kind::Program;
+    if (*program) {
+      if (release->Version.empty()) throw CLI::RequiredError("--version");
+      release->Of = Release::Kind::Program;
+    } else {
+      std::optional<Secrets> secrets;
+      if (!secretsFile->empty()) secrets.emplace(*secretsFile);
+      MatchRecord(*release, secrets ? &*secrets : nullptr);
+    }
     Publish(*release, *site);
   });
 }

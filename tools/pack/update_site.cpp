@@ -47,7 +47,45 @@ Nimbex::VersionNumber RequireVersion(const std::string& version) {
   throw FormatError(Format("\"{0}\" is not a version such as 1.0.0.2.", version));
 }
 
+/// A file of the archive that is no longer than `longest` bytes.
+std::string ReadEntry(zip_t* archive, std::string_view name, uint64_t longest) {
+  zip_stat_t status;
+  zip_stat_init(&status);
+  const std::string entry(name);
+  if (zip_stat(archive, entry.c_str(), 0, &status) != 0 || !(status.valid & ZIP_STAT_SIZE)) {
+    throw FormatError(Format("The pack holds no {0}.", name));
+  }
+  if (status.size > longest) throw FormatError(Format("The {0} of the pack is too long.", name));
+  std::string text(status.size, '\0');
+  const std::unique_ptr<zip_file_t, decltype(&zip_fclose)> file(zip_fopen(archive, entry.c_str(), 0), &zip_fclose);
+  if (!file || zip_fread(file.get(), text.data(), text.size()) != static_cast<int64_t>(text.size())) {
+    throw FormatError(Format("The {0} of the pack cannot be read.", name));
+  }
+  return text;
+}
+
 }  // namespace
+
+void MatchRecord(Release& release, const Secrets* secrets) {
+  const std::unique_ptr<zip_t, decltype(&zip_discard)> archive(zip_open(release.File.c_str(), ZIP_RDONLY, nullptr),
+                                                               &zip_discard);
+  if (!archive) throw FormatError(Format("{0} is no resource pack.", release.File.string()));
+  constexpr uint64_t LongestSignature = 1 << 10;
+  const std::string text = ReadEntry(archive.get(), Nimbex::PackRecord::FileName, Nimbex::PackRecord::LongestText);
+  const std::string signature = ReadEntry(archive.get(), Nimbex::PackRecord::SignatureFileName, LongestSignature);
+  const std::string signedText = text + signature;
+  if (secrets && !Signing::Verify(AsBytes(signedText), Signing::PublicKeyOf(secrets->SigningKey()))) {
+    throw FormatError(Format("{0} is not signed with the signing key of the secrets.", release.File.string()));
+  }
+
+  const Nimbex::PackRecord record = Nimbex::PackRecord::Parse(text);
+  const std::string version = Nimbex::VersionText(record.Version);
+  if (release.Version.empty()) release.Version = version;
+  if (record.Kind != Nimbex::PackRecord::ResourcesKind || RequireVersion(release.Version) != record.Version) {
+    throw FormatError(Format("{0} is signed as {1} {2}, not as resources {3}; clients would refuse it.",
+                             release.File.string(), record.Kind, version, release.Version));
+  }
+}
 
 void WriteResourcePack(const Path& folder, const std::string& version, const Secrets& secrets, const Path& pack) {
   const std::set<Path> files = FilesBelow(folder);

@@ -25,8 +25,13 @@ struct Release {
   bool IsAudit = false;
 };
 
+/// Holds a resource release to the record that is signed into its pack, which clients hold it to: gives it the
+/// record's version when it has none, and throws `FormatError` for a pack without a record, or whose record gives
+/// another kind or version. With `secrets`, a record that does not bear their signature is refused as well.
+void MatchRecord(Release& release, const Secrets* secrets);
+
 /// Copies the release into the folder of an update site, and only then lists it in the manifest, in place of the last
-/// one of its kind.
+/// one of its kind. It is published as it is, so a publisher's tool calls `MatchRecord` first.
 void Publish(const Release& release, const Path& site);
 
 }  // namespace Pack

@@ -19,6 +19,7 @@ namespace fs = std::filesystem;
 struct Library {
   /// Empty while only the packed content is searched.
   Path Installed;
+  std::set<std::string, std::less<>> InstalledFiles;
   std::optional<std::map<std::string, std::string, std::less<>>> Addresses;
   /// By file and by the class that read it; null for JSON.
   std::map<std::pair<std::string, const Type*>, std::weak_ptr<Managed>> Loaded;
@@ -28,6 +29,12 @@ struct Library {
 };
 
 Library& CurrentLibrary() { return Global<Library>::Get(); }
+
+/// Whether a file of that path below the installed folder was checked with it. A path such as "a//b" or "a/./b" names
+/// the same file as "a/b".
+bool IsInstalled(const Library& library, std::string_view file) {
+  return !library.Installed.empty() && library.InstalledFiles.contains(Path(file).lexically_normal().generic_string());
+}
 
 /// Gives whatever goes wrong the name of the file, and refuses a file that needs itself.
 template <class Work>
@@ -77,20 +84,23 @@ std::shared_ptr<Managed> LoadWhole(const std::string& file, const Type& wanted) 
 
 }  // namespace
 
-void Content::UseInstalled(Path folder) {
+void Content::UseInstalled(Path folder, std::set<std::string, std::less<>> files) {
   Library& library = CurrentLibrary();
-  if (folder == library.Installed) return;
+  if (folder == library.Installed && files == library.InstalledFiles) return;
   library.Installed = std::move(folder);
+  library.InstalledFiles = std::move(files);
   library.Addresses.reset();
   library.Loaded.clear();
 }
 
 std::optional<Path> Content::TryLocate(std::string_view file) {
-  for (const Path& folder : {CurrentLibrary().Installed, Paths::Content()}) {
+  const Library& library = CurrentLibrary();
+  for (const Path& folder : {library.Installed, Paths::Content()}) {
     const std::optional<Path> path = Files::Inside(folder, file);
     if (!path) throw ContentError(Format("\"{0}\" is not a path inside the content.", file));
+    if (folder.empty() || (folder == library.Installed && !IsInstalled(library, file))) continue;
     std::error_code absent;
-    if (!folder.empty() && fs::is_regular_file(*path, absent)) return path;
+    if (fs::is_regular_file(*path, absent)) return path;
   }
   return std::nullopt;
 }
@@ -106,7 +116,10 @@ std::optional<std::string> Content::FileOf(std::string_view address) {
     std::map<std::string, std::string, std::less<>> addresses;
     for (const Path& folder : {Paths::Content(), library.Installed}) {
       const Path catalogue = folder / "catalogue.json";
-      if (folder.empty() || !fs::exists(catalogue)) continue;
+      if (folder.empty() || (folder == library.Installed && !IsInstalled(library, "catalogue.json")) ||
+          !fs::exists(catalogue)) {
+        continue;
+      }
       Reading(catalogue.string(), [&] {
         const Json entries = ParseFile(catalogue);
         for (const auto& [key, file] : entries.AsObject()) addresses[key] = file.AsText();

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -19,9 +20,10 @@ class SceneObject;
 /// packed content. Everything here completes at once, and fails with a `ContentError` naming the file and the place.
 class Content {
  public:
-  /// The folder of the installed resources, which the caller has checked; empty, as at first, for the packed content
-  /// alone. What was loaded from the folder before is read again.
-  static void UseInstalled(Path folder);
+  /// The folder of the installed resources, which the caller has checked, and the files of it that were checked, by
+  /// their path below it with "/" between folders; no other file of the folder is read. An empty folder, as at
+  /// first, leaves the packed content alone. What was loaded from the folder before is read again.
+  static void UseInstalled(Path folder, std::set<std::string, std::less<>> files);
 
   /// Nothing when the file is missing. A path that leads outside the content is an error.
   static std::optional<Path> TryLocate(std::string_view file);

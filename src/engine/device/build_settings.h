@@ -7,7 +7,8 @@
 
 namespace Engine {
 
-/// The settings of the build, from the content's "settings.json". No update replaces them.
+/// The settings of the build, from the content's "settings.json". No update replaces them. Reading a setting of
+/// another kind throws a `ContentError` that names it.
 class BuildSettings {
  public:
   /// Null when the setting is absent.

@@ -4,6 +4,8 @@
 #include <net/if.h>
 #include <sys/utsname.h>
 
+#include <functional>
+
 #include "engine/core/global.h"
 #include "engine/core/reflection.h"
 #include "engine/core/text.h"
@@ -18,6 +20,17 @@ utsname SystemNames() {
   utsname names{};
   uname(&names);
   return names;
+}
+
+template <class T, class Read>
+T ReadSetting(std::string_view key, T fallback, Read read) {
+  const Json* setting = BuildSettings::Find(key);
+  if (!setting) return fallback;
+  try {
+    return std::invoke(read, *setting);
+  } catch (const FormatError& error) {
+    throw ContentError(Format("settings.json: {0}: {1}", key, error.what()));
+  }
 }
 
 }  // namespace
@@ -78,19 +91,14 @@ void Screen::Describe(TypeBuilder<Screen>& type) {
 const Json* BuildSettings::Find(std::string_view key) { return Setup().Settings.Find(key); }
 
 std::string BuildSettings::Text(std::string_view key, std::string_view fallback) {
-  const Json* setting = Find(key);
-  return setting ? setting->AsText() : std::string(fallback);
+  return ReadSetting(key, std::string(fallback), &Json::AsText);
 }
 
 int64_t BuildSettings::Integer(std::string_view key, int64_t fallback) {
-  const Json* setting = Find(key);
-  return setting ? setting->AsInteger() : fallback;
+  return ReadSetting(key, fallback, &Json::AsInteger);
 }
 
-bool BuildSettings::Flag(std::string_view key, bool fallback) {
-  const Json* setting = Find(key);
-  return setting ? setting->AsBool() : fallback;
-}
+bool BuildSettings::Flag(std::string_view key, bool fallback) { return ReadSetting(key, fallback, &Json::AsBool); }
 
 void BuildSettings::Set(std::string_view key, Json value) { Setup().Settings.Set(key, std::move(value)); }
 

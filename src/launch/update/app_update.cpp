@@ -51,8 +51,14 @@ bool AppUpdate::StartCloudSdk() {
     LaunchRoad::Fail("the cloud core", std::to_string(code), "it did not start");
     return false;
   }
-  const Nimbex::Result result = Nimbex::INimbex::Instance().Initialize(
-      Nimbex::InitializeInfo(BuildSettings::Integer("game_id"), BuildSettings::Text("game_key")));
+  std::optional<Nimbex::InitializeInfo> info;
+  try {
+    info.emplace(BuildSettings::Integer("game_id"), BuildSettings::Text("game_key"));
+  } catch (const ContentError& error) {
+    LaunchRoad::Fail("the settings", error);
+    return false;
+  }
+  const Nimbex::Result result = Nimbex::INimbex::Instance().Initialize(info);
   if (!result.IsSuccess()) {
     LaunchRoad::Fail("the cloud core", std::to_string(static_cast<int32_t>(result.ErrorCode)),
                      "it refused the game id or key: " + result.ToString());

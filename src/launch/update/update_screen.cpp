@@ -122,8 +122,9 @@ void UpdateScreen::OnNoticeServerCfgInfo(const std::string& config) { Console::I
 void UpdateScreen::OnActionMsgArrive(const std::string& msg) { Console::Info("OnActionMsgArrive: " + msg); }
 
 void UpdateScreen::StartGame() {
-  const std::optional<Nimbex::ResourceSets::Set> inUse = Nimbex::ResourceSets::OfThisDevice().StartGame();
-  Content::UseInstalled(inUse ? inUse->Folder : Path());
+  Nimbex::ResourceSets::Set inUse =
+      Nimbex::ResourceSets::OfThisDevice().StartGame().value_or(Nimbex::ResourceSets::Set());
+  Content::UseInstalled(inUse.Folder, std::move(inUse.Files));
   const Ref<SceneObject> globalObj = SceneObject::Find("Global");
   if (!globalObj->GetBehaviour<Init>()) globalObj->AddBehaviour<Init>();
 }

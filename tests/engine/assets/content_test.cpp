@@ -103,21 +103,28 @@ TEST_F(ContentTest, AnEntryChangesAndExtendsItsTemplate) {
   EXPECT_EQ(big->Caption, big->Next->Caption);
 }
 
-TEST_F(ContentTest, ResourcesTakenIntoUseDuringTheRunOverlayThePackedContentUntilLetGo) {
+TEST_F(ContentTest, TheCheckedFilesOfResourcesTakenIntoUseDuringTheRunOverlayThePackedContentUntilLetGo) {
   EXPECT_EQ(Await(Catalogue::LoadAsync<TextAsset>("Caption"))->Text(), "packed");
 
   const Path pack = Paths::PersistentData() / "1";
   Files::Write(pack / "caption.txt", "updated");
   Files::Write(pack / "catalogue.json", R"({"New": "caption.txt"})");
+  Files::Write(pack / "post.json", "{broken");
+  Files::Write(pack / "loose.txt", "not checked");
   EXPECT_EQ(Await(Catalogue::LoadAsync<TextAsset>("Caption"))->Text(), "packed");
 
-  Content::UseInstalled(pack);
+  // Files beside the checked ones are not read, nor is a catalogue that was not checked.
+  Content::UseInstalled(pack, {"caption.txt", "catalogue.json"});
   for (const char* address : {"Caption", "New"}) {
     EXPECT_EQ(Await(Catalogue::LoadAsync<TextAsset>(address))->Text(), "updated");
   }
+  EXPECT_EQ(Files::ReadText(Content::Locate("./caption.txt")), "updated");
   EXPECT_TRUE(Await(Catalogue::InstantiateAsync("Post")));
+  EXPECT_EQ(Content::TryLocate("loose.txt"), std::nullopt);
+  Content::UseInstalled(pack, {"caption.txt"});
+  EXPECT_FALSE(Catalogue::Contains("New"));
 
-  Content::UseInstalled({});
+  Content::UseInstalled({}, {});
   EXPECT_EQ(Await(Catalogue::LoadAsync<TextAsset>("Caption"))->Text(), "packed");
   EXPECT_FALSE(Catalogue::Contains("New"));
 }

@@ -367,6 +367,9 @@ INSTANTIATE_TEST_SUITE_P(
         LaunchFailure{.Line = "the cloud core, code 14: it refused the game id or key: InvalidGameId",
                       .Setting = "game_id",
                       .Value = 0},
+        LaunchFailure{.Line = "the settings, code ContentError: settings.json: game_id: Expected a whole number.",
+                      .Setting = "game_id",
+                      .Value = "12"},
         // The key also signs the packs, so the first resources are refused before the script is read.
         LaunchFailure{.Line = "the update service, code 422576144",
                       .Setting = "script_public_key",

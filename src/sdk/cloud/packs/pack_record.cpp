@@ -1,11 +1,24 @@
 #include "sdk/cloud/packs/pack_record.h"
 
-#include "engine/core/files.h"
 #include "engine/core/text.h"
 
 namespace Nimbex {
 
 using Engine::FormatError;
+
+namespace {
+
+/// What `Files::Inside` allows without a folder, in a tenth of the time: every start reads every line of the record.
+bool IsRelative(std::string_view name) {
+  if (name.empty() || name.front() == '/' || name.find('\0') != name.npos) return false;
+  for (size_t start = 0, end = 0; end != name.npos; start = end + 1) {
+    end = name.find('/', start);
+    if (name.substr(start, end - start) == "..") return false;
+  }
+  return true;
+}
+
+}  // namespace
 
 PackRecord PackRecord::Parse(std::string_view text) {
   if (text.size() > LongestText) throw FormatError("The record of the pack is too long.");
@@ -28,8 +41,7 @@ PackRecord PackRecord::Parse(std::string_view text) {
         sizeEnd == line.npos ? std::nullopt
                              : Engine::TryParse<uint64_t>(line.substr(DigestLength + 1, sizeEnd - DigestLength - 1));
     const std::string_view name = size ? line.substr(sizeEnd + 1) : std::string_view();
-    if (!size || line[DigestLength] != ' ' || IsOwnFile(name) || name.ends_with('/') ||
-        !Engine::Files::Inside({}, name)) {
+    if (!size || line[DigestLength] != ' ' || IsOwnFile(name) || name.ends_with('/') || !IsRelative(name)) {
       throw FormatError(Engine::Format("The record of the pack has a bad line: \"{0}\".", line));
     }
     if (!record.Files.emplace(name, File{*size, Engine::ToLower(line.substr(0, DigestLength))}).second) {

@@ -112,18 +112,27 @@ TEST_F(ResourceSetsTest, GoesBackToTheLastGoodSetOnlyAfterAStartOnTrialAndRememb
 }
 
 TEST_F(ResourceSetsTest, AStartChecksTheRecordAndTheSizesButReadsNoOtherFile) {
+  /// The files of the set that a later start opens, if it opens one.
   const auto damage = [&](const std::function<void(const Path&)>& change) {
     fs::remove_all(root);
     ResourceSets sets = Sets();
     sets.Adopt(Install("1.0.0.2"), std::nullopt);
     sets.ConfirmTrial();
     change(sets.InUse().value().Folder);
-    return Sets().InUse().has_value();
+    const std::optional<ResourceSets::Set> inUse = Sets().InUse();
+    return inUse ? std::optional(inUse->Files) : std::nullopt;
   };
-  EXPECT_TRUE(damage([](const Path& set) { Engine::Files::Write(set / "art/sea.png", std::string(5000, 'x')); }));
+  const std::set<std::string, std::less<>> named = {"art/sea.png", "catalogue.json"};
+  EXPECT_EQ(damage([](const Path&) {}), named);
+  EXPECT_EQ(damage([](const Path& set) { Engine::Files::Write(set / "art/sea.png", std::string(5000, 'x')); }), named);
+  // A file that the record does not name is no part of the set, so it does not spoil it.
+  EXPECT_EQ(damage([](const Path& set) { Engine::Files::Write(set / "extra.json", "{}"); }), named);
   EXPECT_FALSE(damage([](const Path& set) { Engine::Files::Write(set / "art/sea.png", "short"); }));
   EXPECT_FALSE(damage([](const Path& set) { fs::remove(set / "catalogue.json"); }));
-  EXPECT_FALSE(damage([](const Path& set) { Engine::Files::Write(set / "extra.json", "{}"); }));
+  EXPECT_FALSE(damage([](const Path& set) {
+    fs::rename(set / "art/sea.png", set / "sea.png");
+    fs::create_symlink(set / "sea.png", set / "art/sea.png");
+  }));
   EXPECT_FALSE(damage([](const Path& set) { Engine::Files::Append(set / "pack.list", " "); }));
   EXPECT_FALSE(damage([](const Path& set) {
     fs::copy_file(set / "catalogue.json", set / "pack.list", fs::copy_options::overwrite_existing);

@@ -1,6 +1,7 @@
 #include "sdk/cloud/update/sets/resource_sets.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "engine/core/digest.h"
@@ -101,7 +102,7 @@ std::string ResourceSets::Adopt(const Path& installed, const std::optional<std::
     if (record.Version <= inUse || HasFailed(version)) {
       throw Refusal(StaleVersion, Format("The pack holds {0}, which is not to be taken.", version));
     }
-    RequireFiles(source, record, true);
+    RequireFiles(source, record);
 
     fs::create_directories(_root);
     std::string folder = _root / "set-XXXXXX";
@@ -135,7 +136,7 @@ bool ResourceSets::BeginLaunch() {
 std::optional<ResourceSets::Set> ResourceSets::InUse() {
   for (std::optional<Entry>* slot : {&_trial, &_good}) {
     if (!*slot) continue;
-    if (PassesCheapChecks(**slot)) return Set{_root / (*slot)->Folder, (*slot)->Version};
+    if (std::optional<Set> set = Open(**slot)) return set;
     Forget(*slot);
     Save();
   }
@@ -181,7 +182,7 @@ PackRecord ResourceSets::ReadRecord(const Path& folder, std::string& digest) con
   }
 }
 
-void ResourceSets::RequireFiles(const Path& folder, const PackRecord& record, bool byContent) {
+void ResourceSets::RequireFiles(const Path& folder, const PackRecord& record) {
   size_t found = 0;
   const size_t prefix = (folder / "").native().size();
   for (const fs::directory_entry& item : fs::recursive_directory_iterator(folder)) {
@@ -192,25 +193,41 @@ void ResourceSets::RequireFiles(const Path& folder, const PackRecord& record, bo
     if (listed == record.Files.end() || !item.is_regular_file() || item.is_symlink()) {
       throw Refusal(UnnamedFile, Format("The record of the pack does not name {0}.", name));
     }
-    const bool isSame =
-        item.file_size() == listed->second.Size &&
-        (!byContent || HexEncode(Digest::OfFile(Digest::Algorithm::Sha256, item.path())) == listed->second.Sha256);
+    const bool isSame = item.file_size() == listed->second.Size &&
+                        HexEncode(Digest::OfFile(Digest::Algorithm::Sha256, item.path())) == listed->second.Sha256;
     if (!isSame) throw Refusal(WrongFile, Format("{0} is not the file that the record of the pack names.", name));
     ++found;
   }
   if (found != record.Files.size()) throw Refusal(WrongFile, "A file that the record of the pack names is missing.");
 }
 
-bool ResourceSets::PassesCheapChecks(const Entry& entry) const {
+std::optional<ResourceSets::Set> ResourceSets::Open(const Entry& entry) const {
   try {
+    // The state holds the digest of the list whose signature was checked when the set was taken, so a list with that
+    // digest needs no second check of its signature, nor of its version.
     const Path folder = _root / entry.Folder;
-    std::string digest;
-    const PackRecord record = ReadRecord(folder, digest);
-    if (digest != entry.Record || VersionText(record.Version) != entry.Version) return false;
-    RequireFiles(folder, record, false);
-    return true;
+    const Bytes text = ReadBounded(folder / PackRecord::FileName, PackRecord::LongestText);
+    if (HexEncode(Digest::Of(Digest::Algorithm::Sha256, text)) != entry.Record) return std::nullopt;
+    const PackRecord record = PackRecord::Parse(AsText(text));
+
+    // A size finds a file that has been removed, cut short or replaced by a link since the set was checked, at one
+    // status a file; a file that is damaged but not shorter is not found, as that would take a pass over the bytes.
+    // The folder is not searched for files that the list does not name: `Set::Files` keeps them from being read.
+    Set set{folder, entry.Version};
+    std::string path = folder.native() + '/';
+    const size_t prefix = path.size();
+    for (const auto& [name, file] : record.Files) {
+      path.replace(prefix, path.npos, name);
+      struct stat status{};
+      if (lstat(path.c_str(), &status) != 0 || !S_ISREG(status.st_mode) ||
+          static_cast<uint64_t>(status.st_size) != file.Size) {
+        return std::nullopt;
+      }
+      set.Files.insert(set.Files.end(), name);
+    }
+    return set;
   } catch (const std::exception&) {
-    return false;
+    return std::nullopt;
   }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -17,10 +18,10 @@ namespace Nimbex {
 /// finds started and unconfirmed has failed: the last good set is in use again, or none, and the failed version is
 /// never taken again.
 ///
-/// The record of what has been checked is "sets/state.json", which a pack cannot write, so a later start needs only
-/// to check the record's signature and the sizes. It is replaced in one step, so a process that dies at any point
-/// leaves the old state or the new, and folders that it does not name are cleared away at the next launch.
-/// One thread at a time.
+/// The record of what has been checked is "sets/state.json", which a pack cannot write. It holds the digest of each
+/// set's list, so a later start needs only to check that digest and the files' sizes. It is replaced in one step, so a
+/// process that dies at any point leaves the old state or the new, and folders that it does not name are cleared away
+/// at the next launch. One thread at a time.
 class ResourceSets {
  public:
   /// A set that may not be used. The code is the update error that the player is shown.
@@ -34,6 +35,9 @@ class ResourceSets {
   struct Set {
     Engine::Path Folder;
     std::string Version;
+    /// The files that its list names, by their path below the folder with "/" between folders. Nothing else in the
+    /// folder belongs to the set, and nothing else may be read from it.
+    std::set<std::string, std::less<>> Files;
   };
 
   /// `root` holds the sets; `publicKey` is the publisher's raw Ed25519 key.
@@ -48,7 +52,8 @@ class ResourceSets {
   /// Where the launch begins: a trial that was started and has not been confirmed by now has failed. Returns whether
   /// one had.
   bool BeginLaunch();
-  /// The set on trial, or else the last good one, after the cheap checks. A set that fails them is let go.
+  /// The set on trial, or else the last good one, after the checks that need no pass over its bytes. A set that fails
+  /// them is let go.
   std::optional<Set> InUse();
   /// `InUse`, for a start of the game, which begins the trial.
   std::optional<Set> StartGame();
@@ -73,10 +78,10 @@ class ResourceSets {
 
   /// Checks the signature. Throws `Refusal`.
   PackRecord ReadRecord(const Engine::Path& folder, std::string& digest) const;
-  /// Throws `Refusal` unless the folder holds just the files that the record names, each of its size and, when
-  /// `byContent`, of its digest.
-  static void RequireFiles(const Engine::Path& folder, const PackRecord& record, bool byContent);
-  bool PassesCheapChecks(const Entry& entry) const;
+  /// Throws `Refusal` unless the folder holds just the files that the record names, each of its size and digest.
+  static void RequireFiles(const Engine::Path& folder, const PackRecord& record);
+  /// Nothing for a set that is no longer as it was checked.
+  std::optional<Set> Open(const Entry& entry) const;
   /// Empties the slot and removes the folder of what it held.
   void Forget(std::optional<Entry>& slot);
   void Save() const;
