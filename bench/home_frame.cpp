@@ -1,3 +1,6 @@
+#include <chrono>
+#include <thread>
+
 #include "app/client.h"
 #include "drawing.h"
 #include "engine/graphics/display.h"
@@ -26,15 +29,17 @@ class Client : public Sandbox {
     App::StartGame();
   }
 
-  /// Gives up after a minute of the game's time.
+  /// Gives up after a minute of real time: the launch waits for the update's threads, which a busy machine slows.
   bool ReachHome() {
-    for (int frame = 0; frame < 3600; ++frame) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(1);
+    while (std::chrono::steady_clock::now() < deadline) {
       Step();
       const auto loader = SceneLoadComponent::Instance();
       if (loader && loader->CurrentScene == SceneName::Home) {
         StepFor(Seconds(1));
         return true;
       }
+      std::this_thread::yield();
     }
     return false;
   }
