@@ -1,5 +1,6 @@
 #include "engine/core/files.h"
 
+#include <fcntl.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -90,6 +91,12 @@ void Write(const Path& file, ByteView content) {
     errno = reason;
     Fail("write", file);
   }
+  // The rename is in the folder's entries, which reach the disk only when the folder is flushed.
+  const Path folder = file.parent_path().empty() ? Path(".") : file.parent_path();
+  const int entries = open(folder.c_str(), O_RDONLY | O_CLOEXEC);
+  const bool isFlushed = entries >= 0 && fsync(entries) == 0;
+  if (entries >= 0) close(entries);
+  if (!isFlushed) Fail("write", file);
 }
 
 void Append(const Path& file, std::string_view content) {

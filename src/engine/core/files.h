@@ -16,7 +16,8 @@ namespace Files {
 Bytes ReadBytes(const Path& file);
 std::string ReadText(const Path& file);
 
-/// Replaces the file in one step, so that a crash leaves the old content or the new. Missing folders are made.
+/// Replaces the file in one step, so that a crash or a loss of power leaves the old content or the new, and once it
+/// has returned, the new. Missing folders are made.
 void Write(const Path& file, ByteView content);
 inline void Write(const Path& file, std::string_view content) { Write(file, AsBytes(content)); }
 void Append(const Path& file, std::string_view content);

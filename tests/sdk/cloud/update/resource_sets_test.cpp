@@ -111,6 +111,29 @@ TEST_F(ResourceSetsTest, GoesBackToTheLastGoodSetOnlyAfterAStartOnTrialAndRememb
   EXPECT_FALSE(fs::exists(good));
 }
 
+TEST_F(ResourceSetsTest, AStateThatCannotBeWrittenLeavesTheSetsThatItNames) {
+  ResourceSets sets = Sets();
+  sets.Adopt(Install("1.0.0.2"), std::nullopt);
+  sets.StartGame();
+  sets.ConfirmTrial();
+  const Path good = sets.InUse().value().Folder;
+  sets.Adopt(Install("1.0.0.3"), "1.0.0.3");
+  sets.StartGame();
+
+  // A folder in the state's place makes the next write fail, as a process that dies while it writes would.
+  const std::string state = Engine::Files::ReadText(root / "state.json");
+  fs::remove(root / "state.json");
+  Engine::Files::Write(root / "state.json" / "in-the-way", "");
+  EXPECT_THROW(sets.ConfirmTrial(), IoError);
+  fs::remove_all(root / "state.json");
+  Engine::Files::Write(root / "state.json", state);
+
+  sets = Sets();
+  EXPECT_TRUE(sets.BeginLaunch());
+  EXPECT_EQ(sets.InUse().value().Folder, good);
+  EXPECT_EQ(ResourcesInUse(sets), Files);
+}
+
 TEST_F(ResourceSetsTest, AStartChecksTheRecordAndTheSizesButReadsNoOtherFile) {
   /// The files of the set that a later start opens, if it opens one.
   const auto damage = [&](const std::function<void(const Path&)>& change) {

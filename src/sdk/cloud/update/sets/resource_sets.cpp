@@ -1,8 +1,6 @@
 #include "sdk/cloud/update/sets/resource_sets.h"
 
-#include <fcntl.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include "engine/core/digest.h"
 #include "engine/core/json.h"
@@ -38,27 +36,6 @@ constexpr uint64_t LongestSignature = 1 << 10;
 Bytes ReadBounded(const Path& file, uint64_t longest) {
   if (fs::file_size(file) > longest) throw Refusal(Unsigned, Format("{0} is too long.", file.string()));
   return Files::ReadBytes(file);
-}
-
-/// Writes the whole file to the disk before it replaces the old one.
-void Replace(const Path& file, std::string_view text) {
-  const Path draft = file.string() + ".next";
-  const auto flushed = [](const Path& path, int flags, std::string_view content) {
-    const int number = open(path.c_str(), flags | O_CLOEXEC, 0600);
-    if (number < 0) throw IoError(Format("Cannot write {0}.", path.string()));
-    bool isWritten = true;
-    for (size_t done = 0; isWritten && done < content.size();) {
-      const ssize_t count = write(number, content.data() + done, content.size() - done);
-      isWritten = count > 0;
-      done += std::max<ssize_t>(count, 0);
-    }
-    isWritten = fsync(number) == 0 && isWritten;
-    close(number);
-    if (!isWritten) throw IoError(Format("Cannot write {0}.", path.string()));
-  };
-  flushed(draft, O_WRONLY | O_CREAT | O_TRUNC, text);
-  fs::rename(draft, file);
-  flushed(file.parent_path(), O_RDONLY, {});
 }
 
 }  // namespace
@@ -232,21 +209,25 @@ std::optional<ResourceSets::Set> ResourceSets::Open(const Entry& entry) const {
 }
 
 void ResourceSets::Forget(std::optional<Entry>& slot) {
-  std::error_code ignored;
-  if (slot) fs::remove_all(_root / slot->Folder, ignored);
+  if (slot) _leaving.push_back(std::move(slot->Folder));
   slot.reset();
 }
 
-void ResourceSets::Save() const {
+void ResourceSets::Save() {
   const auto entry = [](const std::optional<Entry>& slot) {
     if (!slot) return Json();
     return Json(Json::Object{
         {"folder", slot->Folder}, {"version", slot->Version}, {"record", slot->Record}, {"started", slot->IsStarted}});
   };
   Json::Array failed(_failed.begin(), _failed.end());
-  fs::create_directories(_root);
-  Replace(_root / StateName,
-          Json(Json::Object{{"good", entry(_good)}, {"trial", entry(_trial)}, {"failed", std::move(failed)}}).Dump());
+  Files::Write(
+      _root / StateName,
+      Json(Json::Object{{"good", entry(_good)}, {"trial", entry(_trial)}, {"failed", std::move(failed)}}).Dump());
+  // Only now that the state no longer names them: a process that dies before this leaves folders that the next launch
+  // clears away, never a state that names a folder which has gone.
+  std::error_code ignored;
+  for (const std::string& folder : _leaving) fs::remove_all(_root / folder, ignored);
+  _leaving.clear();
 }
 
 }  // namespace Nimbex

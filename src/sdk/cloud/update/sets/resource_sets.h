@@ -82,15 +82,18 @@ class ResourceSets {
   static void RequireFiles(const Engine::Path& folder, const PackRecord& record);
   /// Nothing for a set that is no longer as it was checked.
   std::optional<Set> Open(const Entry& entry) const;
-  /// Empties the slot and removes the folder of what it held.
+  /// Empties the slot; the folder of what it held goes at the next `Save`.
   void Forget(std::optional<Entry>& slot);
-  void Save() const;
+  /// Writes the state, then removes the folders that were let go.
+  void Save();
 
   Engine::Path _root;
   Engine::Bytes _publicKey;
   std::optional<Entry> _good;
   std::optional<Entry> _trial;
   std::vector<std::string> _failed;
+  /// Below the root: folders that the state names until it is next saved.
+  std::vector<std::string> _leaving;
 };
 
 }  // namespace Nimbex
