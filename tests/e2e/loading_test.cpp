@@ -28,13 +28,21 @@ TEST_F(LoadingTest, ALongErrorFitsThePopup) {
   WaitFor(SceneName::Home);
   std::string error = "网络连接失败，请检查网络设置后再试一次。错误码 10086，服务器没有回应。";
   error += error + error;
-  UIUtils::PopupError(error).Detach();
-  WaitUntilShown("Popup/Panel");
-  StepFor(0.5s);
-  Photograph("popup-error");
-  const Ref<Label> content = Find<Label>("Popup/Panel/Content");
-  EXPECT_LE(content->TextSize().y, content->Rectangle().LocalRect().height);
-  EXPECT_GE(content->Style.FontSize, 26);
+  std::string farTooLong = "http://cdn.example.com/resources/" + std::string(120, 'f') + ".zip ";
+  for (int i = 0; i < 3; ++i) farTooLong += error;
+  for (const auto& [moment, text] :
+       {std::pair("popup-error", error), std::pair("popup-error-far-too-long", farTooLong)}) {
+    UIUtils::PopupError(text).Detach();
+    WaitUntilShown("Popup/Panel");
+    StepFor(0.5s);
+    Photograph(moment);
+    const Ref<Label> content = Find<Label>("Popup/Panel/Content");
+    EXPECT_LE(content->TextSize().y, content->Rectangle().LocalRect().height);
+    EXPECT_LE(content->TextSize().x, content->Rectangle().LocalRect().width);
+    EXPECT_GE(content->Style.FontSize, 26);
+    Player.Tap("Popup/Panel/Submit");
+    StepUntil([] { return !IsShown("Popup/Panel"); });
+  }
 }
 
 }  // namespace

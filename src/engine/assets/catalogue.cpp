@@ -92,7 +92,7 @@ Task<std::shared_ptr<LoadedScene>> Catalogue::LoadSceneAsync(std::string address
     report(0.1f + 0.8f * reading.Progress());
   }
   co_await NextFrame();
-  auto scene = World::Get().OpenScene(address, reading.Roots());
+  auto scene = World::Get().OpenScene(address, reading.Roots(), {reading.Loaded().begin(), reading.Loaded().end()});
   report(1);
   SceneLoaded()(*scene);
   co_return scene;
@@ -107,7 +107,10 @@ Task<> Catalogue::UnloadSceneAsync(std::shared_ptr<LoadedScene> scene) {
 }
 
 std::shared_ptr<LoadedScene> Catalogue::LoadScene(const std::string& address) {
-  return World::Get().OpenScene(address, Content::ReadScene(RequireFile(address)));
+  SceneReading reading(RequireFile(address));
+  while (reading.Step()) {
+  }
+  return World::Get().OpenScene(address, reading.Roots(), {reading.Loaded().begin(), reading.Loaded().end()});
 }
 
 void Catalogue::Describe(TypeBuilder<Catalogue>& type) {

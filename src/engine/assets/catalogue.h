@@ -41,7 +41,8 @@ class Catalogue {
                                                            std::shared_ptr<LoadProgress> progress = nullptr);
   /// Heard each time a `LoadSceneAsync` has opened its scene, before its caller resumes.
   static Event<const LoadedScene&>& SceneLoaded();
-  /// Fails with `InvalidOperationError` for a scene that is no longer open.
+  /// Closes the scene; what it loaded stays loaded while somebody holds `scene`. Fails with `InvalidOperationError`
+  /// for a scene that is no longer open.
   static Task<> UnloadSceneAsync(std::shared_ptr<LoadedScene> scene);
   /// Opens a scene at once: the first one, before any frame has run.
   static std::shared_ptr<LoadedScene> LoadScene(const std::string& address);

@@ -60,6 +60,8 @@ class SceneReading {
   float Progress() const;
   /// Detached; complete once `Step` has returned false.
   const std::vector<std::shared_ptr<SceneObject>>& Roots() const { return _reader.Roots(); }
+  /// The templates and assets that the file named.
+  const std::set<std::shared_ptr<Managed>>& Loaded() const { return _reader.Loaded(); }
 
  private:
   std::string _file;

@@ -38,6 +38,7 @@ void ContentReader::BeginScene(const Json& document) {
   _nodes.resize(_entries.size());
   _built = _filled = 0;
   _roots.clear();
+  _loaded.clear();
 }
 
 bool ContentReader::ReadStep() {
@@ -67,8 +68,8 @@ ContentReader::Node ContentReader::Build(const Json& entry, const Ref<SceneObjec
     if (const Ref<SceneObject> inherited = mayOverride && !source ? parent->FindChild(name) : nullptr) {
       node.Object = Share(*inherited);
     } else {
-      node.Object =
-          source ? Content::Load<SceneObject>(source->AsText())->CopyDetached() : SceneObject::CreateDetached(name);
+      node.Object = source ? static_cast<SceneObject&>(*Load(source->AsText(), TypeOf<SceneObject>())).CopyDetached()
+                           : SceneObject::CreateDetached(name);
       node.Object->SetName(name);
       if (parent) node.Object->SetParent(parent, Keep::Local);
       if (parent && !source) node.Object->SetLayer(parent->Layer());
@@ -130,13 +131,12 @@ Value ContentReader::ReadReference(const Json& json, const Type& target) {
   if (!target.IsA(TypeOf<Managed>())) return RecordReader::ReadReference(json, target);
 
   const bool isAsset = target.IsA(TypeOf<Asset>());
-  if (json.IsText())
-    return isAsset ? Value::Of(Content::Load(json.AsText(), target)) : ResolveLink(json.AsText(), target);
+  if (json.IsText()) return isAsset ? Value::Of(Load(json.AsText(), target)) : ResolveLink(json.AsText(), target);
 
   std::shared_ptr<Managed> loaded;
   if (const Json* file = json.Find("file")) {
     const bool isBehaviour = target.IsA(TypeOf<Behaviour>());
-    loaded = Content::Load(file->AsText(), isBehaviour ? TypeOf<SceneObject>() : target);
+    loaded = Load(file->AsText(), isBehaviour ? TypeOf<SceneObject>() : target);
     if (!isAsset) Content::Pin(loaded);
     if (!isBehaviour) return Value::Of(loaded);
     if (const auto behaviour = static_cast<SceneObject&>(*loaded).GetBehaviour(target)) return Value::Of(behaviour);
@@ -156,6 +156,10 @@ Value ContentReader::ResolveLink(const std::string& link, const Type& target) co
   const Type& type = colon == link.npos ? target : NamedType(Json().Set("type", link.substr(colon + 1)), target);
   if (const Ref<Behaviour> behaviour = object->GetBehaviour(type)) return Value::Of(behaviour);
   throw FormatError(Format("\"{0}\" has no {1}.", object->Path(), type.Name()));
+}
+
+std::shared_ptr<Managed> ContentReader::Load(const std::string& file, const Type& wanted) {
+  return *_loaded.insert(Content::Load(file, wanted)).first;
 }
 
 Ref<SceneObject> ContentReader::FindObject(const std::string& path) const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <set>
 #include <span>
 #include <vector>
 
@@ -23,6 +24,8 @@ class ContentReader final : public RecordReader {
   size_t StepCount() const { return 2 * _nodes.size(); }
   size_t StepsDone() const { return _built + _filled; }
   const std::vector<std::shared_ptr<SceneObject>>& Roots() const { return _roots; }
+  /// The templates and assets that the document named, each once.
+  const std::set<std::shared_ptr<Managed>>& Loaded() const { return _loaded; }
   /// An asset when the document names a "type", else the root of a template.
   std::shared_ptr<Managed> ReadAssetOrTemplate(const Json& document);
 
@@ -42,12 +45,14 @@ class ContentReader final : public RecordReader {
   Value ReadReference(const Json& json, const Type& target) override;
   Value ResolveLink(const std::string& link, const Type& target) const;
   Ref<SceneObject> FindObject(const std::string& path) const;
+  std::shared_ptr<Managed> Load(const std::string& file, const Type& wanted);
 
   std::span<const Json> _entries;
   std::vector<Node> _nodes;
   size_t _built = 0;
   size_t _filled = 0;
   std::vector<std::shared_ptr<SceneObject>> _roots;
+  std::set<std::shared_ptr<Managed>> _loaded;
   /// The object whose fields are being read; relative links start here.
   Ref<SceneObject> _current;
 };

@@ -10,9 +10,11 @@
 
 namespace Engine {
 
+NativeLibrary::NativeLibrary(std::string name) : NativeLibrary(std::move(name), &dlsym) {}
+
 NativeLibrary::~NativeLibrary() {
   if (!_handle) return;
-  if (void* detach = dlsym(_handle, "obel_host_detach")) reinterpret_cast<decltype(&obel_host_detach)>(detach)();
+  if (void* detach = _lookup(_handle, "obel_host_detach")) reinterpret_cast<decltype(&obel_host_detach)>(detach)();
   dlclose(_handle);
 }
 
@@ -20,7 +22,7 @@ void* NativeLibrary::FindEntry(const char* name) {
   void* const handle = _handle ? _handle.load() : Load();
   const std::lock_guard lock(_finding);
   if (const auto kept = _entries.find(std::string_view(name)); kept != _entries.end()) return kept->second;
-  void* entry = dlsym(handle, name);
+  void* entry = _lookup(handle, name);
   if (!entry) throw NativeLibraryError(Format("The library {0} has no entry {1}.", _name, name));
   _entries.emplace(name, entry);
   return entry;
@@ -34,7 +36,7 @@ void* NativeLibrary::Load() {
   const Path file = Paths::NativeLibraries() / ("lib" + _name + ".so");
   void* handle = dlopen(file.c_str(), RTLD_NOW | RTLD_LOCAL | RTLD_NODELETE);
   if (!handle) throw NativeLibraryError(Format("The library {0} cannot be loaded: {1}", _name, dlerror()));
-  if (void* attach = dlsym(handle, "obel_host_attach")) {
+  if (void* attach = _lookup(handle, "obel_host_attach")) {
     reinterpret_cast<decltype(&obel_host_attach)>(attach)(Paths::PersistentData().c_str(),
                                                           Paths::StreamingAssets().c_str());
   }

@@ -22,8 +22,13 @@ class NativeLibraryError : public Error {
 /// handles. Safe on any thread.
 class NativeLibrary {
  public:
+  /// Finds a symbol of a loaded library by its name, as `dlsym` does; null when there is none.
+  using SymbolLookup = void* (*)(void* library, const char* name);
+
   /// "name" stands for the file "libname.so".
-  explicit NativeLibrary(std::string name) : _name(std::move(name)) {}
+  explicit NativeLibrary(std::string name);
+  /// Finds the symbols through `lookup` in place of the system's loader.
+  NativeLibrary(std::string name, SymbolLookup lookup) : _name(std::move(name)), _lookup(lookup) {}
   ~NativeLibrary();
 
   template <class Function>
@@ -36,6 +41,7 @@ class NativeLibrary {
   void* Load();
 
   std::string _name;
+  SymbolLookup _lookup;
   std::mutex _loading;
   std::atomic<void*> _handle = nullptr;
   std::mutex _finding;

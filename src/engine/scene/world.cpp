@@ -44,9 +44,10 @@ std::vector<Ref<SceneObject>> World::SceneRoots() const {
   return roots;
 }
 
-std::shared_ptr<LoadedScene> World::OpenScene(std::string name, std::span<const std::shared_ptr<SceneObject>> roots) {
+std::shared_ptr<LoadedScene> World::OpenScene(std::string name, std::span<const std::shared_ptr<SceneObject>> roots,
+                                              std::vector<std::shared_ptr<Managed>> loaded) {
   CloseScene();
-  _scene = New<LoadedScene>(std::move(name));
+  _scene = New<LoadedScene>(std::move(name), std::move(loaded));
 
   // Every object can be found before the first callback runs.
   SceneObject::BehaviourList activated;

@@ -10,10 +10,13 @@
 
 namespace Engine {
 
-/// The scene that a load opened. It is destroyed when another scene replaces it or it is unloaded.
+/// The scene that a load opened. It is destroyed when another scene replaces it or it is unloaded. It is also the
+/// handle of its load: whoever holds it holds the templates and assets that the scene's file named, so that they stay
+/// loaded after the scene has gone, until the last holder lets go.
 class LoadedScene final : public Managed {
  public:
-  explicit LoadedScene(std::string name) : _name(std::move(name)) {}
+  LoadedScene(std::string name, std::vector<std::shared_ptr<Managed>> loaded)
+      : _name(std::move(name)), _loaded(std::move(loaded)) {}
 
   const std::string& Name() const override { return _name; }
   /// The roots that are not kept across scenes; none once the scene is gone.
@@ -25,6 +28,7 @@ class LoadedScene final : public Managed {
   friend class World;
 
   std::string _name;
+  std::vector<std::shared_ptr<Managed>> _loaded;
 };
 
 /// Owns the root objects and knows which behaviours run. One scene is open at a time.
@@ -40,9 +44,11 @@ class World {
   /// How many objects the world holds, inactive ones included.
   int ObjectCount() const;
 
-  /// Destroys the open scene at once and starts `roots`, detached trees, in its place. Not for use inside a
-  /// behaviour's callback, whose object might be among the destroyed.
-  std::shared_ptr<LoadedScene> OpenScene(std::string name, std::span<const std::shared_ptr<SceneObject>> roots);
+  /// Destroys the open scene at once and starts `roots`, detached trees, in its place. `loaded` is what reading them
+  /// loaded, for the scene to hold. Not for use inside a behaviour's callback, whose object might be among the
+  /// destroyed.
+  std::shared_ptr<LoadedScene> OpenScene(std::string name, std::span<const std::shared_ptr<SceneObject>> roots,
+                                         std::vector<std::shared_ptr<Managed>> loaded = {});
   void CloseScene();
 
  private:

@@ -1,6 +1,9 @@
 #include "engine/ui/label.h"
 
 #include <algorithm>
+#include <numeric>
+
+#include "engine/core/text.h"
 
 namespace Engine {
 
@@ -17,10 +20,30 @@ const TextLayout& Label::Layout() {
 
 void Label::FitText(float largest, float smallest) {
   const Vector2 box = Rectangle().LocalRect().Size();
-  for (Style.FontSize = largest; Style.FontSize > smallest; Style.FontSize = std::max(smallest, Style.FontSize - 1)) {
+  const auto fits = [&] {
     const Vector2 size = Layout().Size();
-    if (size.x <= box.x && size.y <= box.y) return;
+    return size.x <= box.x && size.y <= box.y;
+  };
+  Style.FontSize = largest;
+  while (!fits() && Style.FontSize > smallest) Style.FontSize = std::max(smallest, Style.FontSize - 1);
+  if (fits()) return;
+
+  // The most characters that fit with the ellipsis after them. Cutting before a character never cuts a tag.
+  const std::vector<TextElement> elements = ParseRichText(_text, Style.InlineSprites.get());
+  if (elements.empty()) return;
+  const std::u32string characters = DecodeUtf8(_text);
+  const auto cutBefore = [&](size_t element) {
+    std::u32string_view kept = std::u32string_view(characters).substr(0, elements[element].Index);
+    while (!kept.empty() && IsBlank(kept.back())) kept.remove_suffix(1);
+    return EncodeUtf8(kept) + "…";
+  };
+  size_t fitting = 0;
+  for (size_t tooMany = elements.size(); tooMany - fitting > 1;) {
+    const size_t middle = std::midpoint(fitting, tooMany);
+    _text = cutBefore(middle);
+    (fits() ? fitting : tooMany) = middle;
   }
+  _text = cutBefore(fitting);
 }
 
 void Label::Describe(TypeBuilder<Label>& type) {

@@ -22,7 +22,7 @@ class Label : public Graphic {
   /// The widest line by the height of all, as the text is laid out now.
   Vector2 TextSize() { return Layout().Size(); }
   /// Makes the type as large as it can be, from `largest` down to `smallest`, for the text to fit the box. Smaller
-  /// type would not be read, so a text that is too long even then runs over the box.
+  /// type would not be read, so of a text that is too long even then the label keeps what fits, ending in "…".
   void FitText(float largest, float smallest);
 
   static void Describe(TypeBuilder<Label>& type);

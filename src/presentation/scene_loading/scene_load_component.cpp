@@ -28,21 +28,23 @@ Task<std::vector<Ref<SceneObject>>> SceneLoadComponent::LoadSceneAsync(SceneName
   throw;
 }
 
-Task<> SceneLoadComponent::UnLoadSceneAsync(SceneName name, bool /*autoReleaseHandle*/) try {
+Task<> SceneLoadComponent::UnLoadSceneAsync(SceneName name, bool autoReleaseHandle) try {
   const auto scene = InstanceOf(name);
   if (!scene) {
     Log::Error("[Scene] {0} Scene is not loaded.", name);
     co_return;
   }
   co_await Catalogue::UnloadSceneAsync(scene);
-  _sceneInstance = nullptr;
+  if (autoReleaseHandle && _sceneInstance == scene) _sceneInstance = nullptr;
+  // A scene that is gone cannot be the current one, or loading it again would hand back nothing.
   CurrentScene = SceneName::None;
 } catch (const std::exception& error) {
   Log::Error(ErrorText(error));
 }
 
 std::shared_ptr<LoadedScene> SceneLoadComponent::InstanceOf(SceneName name) const {
-  return _sceneInstance && _sceneInstance->Name() == EnumName(name) ? _sceneInstance : nullptr;
+  const bool isOpen = _sceneInstance && !_sceneInstance->IsDestroyed();
+  return isOpen && _sceneInstance->Name() == EnumName(name) ? _sceneInstance : nullptr;
 }
 
 void SceneLoadComponent::Describe(TypeBuilder<SceneLoadComponent>& type) {

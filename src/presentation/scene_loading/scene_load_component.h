@@ -30,17 +30,21 @@ class SceneLoadComponent final : public Component {
 
   void Awake();
 
-  /// The scene's root objects; for the current scene nothing is loaded. A failure is logged and fails the task.
+  /// The scene's root objects; for the current scene nothing is loaded. What the scene before it loaded is let go once
+  /// this one is open. A failure is logged and fails the task.
   Task<std::vector<Ref<SceneObject>>> LoadSceneAsync(SceneName name);
-  /// Errors are logged. A scene has no load handle apart from itself, so `autoReleaseHandle` changes nothing.
+  /// Closes the scene, if it is the one loaded last. With `autoReleaseHandle` what the scene loaded goes with it;
+  /// without, it stays loaded until the next load, so that opening the scene again reads only its file. Errors are
+  /// logged.
   Task<> UnLoadSceneAsync(SceneName name, bool autoReleaseHandle = true);
 
   static void Describe(TypeBuilder<SceneLoadComponent>& type);
 
  private:
-  /// Null unless the scene is the one that was loaded last.
+  /// Null unless the scene is the one that was loaded last and is still open.
   std::shared_ptr<LoadedScene> InstanceOf(SceneName name) const;
 
+  /// The scene loaded last, which holds what it loaded; kept after an unload that keeps its handle.
   std::shared_ptr<LoadedScene> _sceneInstance;
 };
 

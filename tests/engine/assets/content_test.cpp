@@ -92,6 +92,21 @@ TEST_F(ContentTest, ReleasingAnInstanceFreesWhatItsTemplateHeld) {
   EXPECT_TRUE(caption.expired());
 }
 
+TEST_F(ContentTest, WhatASceneLoadedStaysLoadedAfterItClosesUntilTheSceneIsLetGo) {
+  WriteContent("street.json",
+               R"({"objects": [{"name": "Street", "children": [{"name": "Post", "template": "post.json"}]}]})",
+               "Street");
+  std::shared_ptr<LoadedScene> street = Await(Catalogue::LoadSceneAsync("Street"));
+  const std::weak_ptr<TextAsset> caption = Find<Sign>("Street/Post/Board")->Caption;
+  const std::weak_ptr<SceneObject> post = Content::Load<SceneObject>("post.json");
+
+  Await(Catalogue::UnloadSceneAsync(street));
+  Step();
+  EXPECT_FALSE(caption.expired() || post.expired());
+  street = nullptr;
+  EXPECT_TRUE(caption.expired() && post.expired());
+}
+
 TEST_F(ContentTest, AnEntryChangesAndExtendsItsTemplate) {
   OpenScene(R"([{"name": "Big", "template": "post.json", "children": [
                   {"name": "Board", "behaviours": [{"type": "Sign", "Size": 9, "Next": "Plain/Board"}]}, {"name": "Lamp"}]},

@@ -1,3 +1,6 @@
+#include <dlfcn.h>
+
+#include <atomic>
 #include <thread>
 
 #include "engine/device/build_settings.h"
@@ -70,6 +73,25 @@ TEST_F(DeviceTest, JavaCallsFromOtherThreadsNeedAnAttachment) {
 
 TEST_F(DeviceTest, AMissingNativeLibraryIsNamed) {
   EXPECT_THAT([] { NativeLibrary("absent").Entry<void()>("entry"); }, ThrowsWith<NativeLibraryError>("libabsent.so"));
+}
+
+TEST_F(DeviceTest, ANativeEntryIsLookedUpOnceAndThenKept) {
+  static std::atomic<int> lookups;
+  lookups = 0;
+  NativeLibrary library("VeskEngineAdapter", [](void* handle, const char* name) {
+    if (std::string_view(name) == "autoLoginAdapter") ++lookups;
+    return dlsym(handle, name);
+  });
+  std::vector<void*> found(4);
+  std::vector<std::jthread> callers;
+  for (void*& entry : found) {
+    callers.emplace_back([&] {
+      for (int call = 0; call < 3; ++call) entry = reinterpret_cast<void*>(library.Entry<void()>("autoLoginAdapter"));
+    });
+  }
+  callers.clear();
+  EXPECT_EQ(lookups, 1);
+  EXPECT_THAT(found, testing::Each(found[0]));
 }
 
 TEST(UnhandledErrorDeathTest, ReachesTheHookBeforeTheProcessEnds) {

@@ -88,6 +88,34 @@ TEST_F(UiPictureTest, AChineseLabelWrapsAndPaintsInsideItsRectangle) {
   EXPECT_EQ(count(White, 375), std::ranges::count(picture.Pixels(), White));
 }
 
+TEST_F(UiPictureTest, ALabelTooLongForItsBoxKeepsWhatFitsWithWholeTagsAndAnEllipsis) {
+  std::string history;
+  for (int i = 0; i < 30; ++i) history += "生命的<color=#FF0000>历史</color> ";
+  OpenCanvas(R"({"name": "Note", "rect": {"SizeDelta": [300, 100]}, "behaviours": [{"type": "Label"}]})");
+  const Ref<Label> note = Find<Label>("Note");
+  for (const float width : {300.0f, 310.0f, 320.0f, 330.0f}) {
+    SCOPED_TRACE(width);
+    note->Rectangle().SetSizeDelta({width, 100});
+    note->SetText(history);
+    note->FitText(40, 20);
+    const std::string shown = note->Text();
+    EXPECT_EQ(note->Style.FontSize, 20);
+    EXPECT_LE(note->TextSize().y, 100);
+    EXPECT_THAT(shown, testing::EndsWith("…"));
+    EXPECT_EQ(std::ranges::count(shown, '<'), std::ranges::count(shown, '>'));
+    EXPECT_TRUE(history.starts_with(shown.substr(0, shown.size() - std::string("…").size())));
+  }
+  Step();
+  const Bitmap picture = Display::ReadPixels();
+  int outside = 0;
+  for (const int bottom : {375 - 50 - 40, 375 + 50}) {
+    for (int y = bottom; y < bottom + 40; ++y) {
+      for (int x = 812 - 170; x < 812 + 170; ++x) outside += picture.At(x, y) != Black;
+    }
+  }
+  EXPECT_EQ(outside, 0);
+}
+
 TEST_F(UiPictureTest, AButtonDarkensOnlyWhilePressed) {
   OpenCanvas(R"({"name": "Go", "behaviours": [{"type": "Image"}, {"type": "Button"}]})");
   Player.Press("Go");

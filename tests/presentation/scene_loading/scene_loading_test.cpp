@@ -1,3 +1,4 @@
+#include "engine/assets/asset.h"
 #include "engine/core/text.h"
 #include "presentation/presentation_types.h"
 #include "presentation/scene_loading/scene_change_component.h"
@@ -17,6 +18,14 @@ class Greeter : public Behaviour {
   static void Describe(TypeBuilder<Greeter>& type) { type.Base<Behaviour>().Field("Friend", &Greeter::Friend); }
 
   static inline std::vector<std::string> Lines;
+};
+
+/// Holds words that only its scene loads.
+class Poster : public Behaviour {
+ public:
+  std::shared_ptr<TextAsset> Words;
+
+  static void Describe(TypeBuilder<Poster>& type) { type.Base<Behaviour>().Field("Words", &Poster::Words); }
 };
 
 class SceneLoadingTest : public FrameworkTest {
@@ -43,6 +52,25 @@ TEST_F(SceneLoadingTest, TheCurrentSceneIsLoadedAgainOnlyAfterAnUnload) {
   EXPECT_EQ(loader->CurrentScene, SceneName::None);
   EXPECT_EQ(Load(SceneName::Home)->Name(), "House");
   EXPECT_EQ(Load(SceneName::Story)->Name(), "Book");
+}
+
+TEST_F(SceneLoadingTest, AnUnloadLetsGoOfWhatTheSceneLoadedUnlessItKeepsTheHandleForTheNextLoad) {
+  Register<Poster>();
+  WriteContent("words.txt", "三叶虫");
+  WriteContent("evolve.json",
+               R"({"objects": [{"name": "Wall", "behaviours": [{"type": "Poster", "Words": "words.txt"}]}]})",
+               "Evolve");
+  for (const bool release : {true, false}) {
+    SCOPED_TRACE(release);
+    const Ref<SceneObject> wall = Load(SceneName::Evolve);
+    const std::weak_ptr<TextAsset> words = wall->GetBehaviour<Poster>()->Words;
+    Await(loader->UnLoadSceneAsync(SceneName::Evolve, release));
+    Step();
+    EXPECT_FALSE(wall);
+    EXPECT_EQ(words.expired(), release);
+    Load(SceneName::Home);
+    EXPECT_TRUE(words.expired());
+  }
 }
 
 TEST_F(SceneLoadingTest, FailuresLeaveTheOpenSceneAlone) {

@@ -39,16 +39,30 @@ TEST_F(PopupTest, AQuestionRunsTheChosenActionAndCloses) {
 TEST_F(PopupTest, AnyContentFitsItsBoxWithTypeThatStaysLegible) {
   const Ref<Label> content = Find<Label>("Popup/Panel/Content");
   const Vector2 box = content->Rectangle().LocalRect().Size();
-  std::string error = "下载失败，请检查网络后重试。";
-  for (int i = 0; i < 3; ++i) error += error;
-  for (const std::string& text : {std::string("以游客身份登录？"), error}) {
+  const auto show = [&](const std::string& text) {
     popup->Spawn({}, "提示", text).Detach();
     Step();
     EXPECT_GE(content->Style.FontSize, 26) << text;
     EXPECT_LE(content->TextSize().y, box.y) << text;
     EXPECT_LE(content->TextSize().x, box.x) << text;
+  };
+  std::string error = "下载失败，请检查网络后重试。";
+  for (int i = 0; i < 3; ++i) error += error;
+  for (const std::string& text : {std::string("以游客身份登录？"), error}) {
+    show(text);
+    EXPECT_EQ(content->Text(), text);
   }
   EXPECT_LT(content->Style.FontSize, 36);
+
+  // Of a text too long even in the smallest type, the lines that fit are shown, the last ending in an ellipsis.
+  std::string farTooLong = "http://cdn.example.com/" + std::string(200, 'x') + "/pack.zip ";
+  for (int i = 0; i < 3; ++i) farTooLong += error;
+  show(farTooLong);
+  const std::string shown = content->Text();
+  EXPECT_THAT(shown, testing::EndsWith("…"));
+  EXPECT_TRUE(farTooLong.starts_with(shown.substr(0, shown.size() - std::string("…").size()))) << shown;
+  EXPECT_GT(shown.size(), 300u);
+
   popup->Spawn({}, "提示", "好").Detach();
   Step();
   EXPECT_EQ(content->Style.FontSize, 36);
