@@ -72,25 +72,30 @@ class DesktopWindowTest : public PictureTest {
     Display::PumpEvents();
   }
 
-  /// The number of pixels in which the frame that the window was given differs from its full redraw.
+  /// The number of pixels in which the two pictures differ by more than one in a channel, or -1 for other sizes.
+  static int64_t Differences(const Bitmap& first, const Bitmap& second) {
+    if (first.Width() != second.Width() || first.Height() != second.Height()) return -1;
+    int64_t count = 0;
+    for (size_t i = 0; i < first.Pixels().size(); ++i) {
+      const Pixel a = first.Pixels()[i];
+      const Pixel b = second.Pixels()[i];
+      count += std::abs(a.r - b.r) > 1 || std::abs(a.g - b.g) > 1 || std::abs(a.b - b.b) > 1;
+    }
+    return count;
+  }
+
+  /// How the frame that the window was given differs from its full redraw.
   int64_t DifferencesFromFullRedraw() {
     const Bitmap shown = Display::ReadPixels();
     Display::SetFullRedraw(true);
     StepStill();
     const Bitmap full = Display::ReadPixels();
     Display::SetFullRedraw(false);
-    if (shown.Width() != full.Width() || shown.Height() != full.Height()) return -1;
-    int64_t count = 0;
-    for (size_t i = 0; i < full.Pixels().size(); ++i) {
-      const Pixel a = shown.Pixels()[i];
-      const Pixel b = full.Pixels()[i];
-      count += std::abs(a.r - b.r) > 1 || std::abs(a.g - b.g) > 1 || std::abs(a.b - b.b) > 1;
-    }
-    return count;
+    return Differences(shown, full);
   }
 };
 
-TEST_F(DesktopWindowTest, TheWindowGetsTheWholePictureThroughMovesEffectsAndResizes) {
+TEST_F(DesktopWindowTest, TheWindowGetsTheWholePictureThroughMovesEffectsResizesAndANewContext) {
   // Opaque art over other opaque art, and translucent art that moves.
   WriteSvg("green.svg", R"(width="10" height="10")", R"(<rect width="10" height="10" fill="#3c3"/>)");
   Show(
@@ -111,6 +116,14 @@ TEST_F(DesktopWindowTest, TheWindowGetsTheWholePictureThroughMovesEffectsAndResi
       {"sharp", [] {}},
       {"blurred", [] { Find<EffectVolume>("Blur")->Weight = 1; }},
       {"sharp again", [] { Find<EffectVolume>("Blur")->Weight = 0; }},
+      // Drawing with what the old context made would spoil the full redraw too.
+      {"in a new context",
+       [this] {
+         const Bitmap before = Display::ReadPixels();
+         Display::RenewContext();
+         StepStill();
+         EXPECT_EQ(Differences(Display::ReadPixels(), before), 0);
+       }},
       {"larger", [&] { resize({260, 140}); }},
       {"smaller", [&] { resize({180, 90}); }},
   };
