@@ -1,4 +1,5 @@
 #include <chrono>
+#include <cstdlib>
 #include <thread>
 
 #include "app/client.h"
@@ -13,10 +14,10 @@ namespace {
 using namespace Engine;
 
 /// The whole client on the built sample at its default size, on a first start: the home screen with the tutorial's
-/// hand over the evolution card.
+/// hand over the evolution card. Throws `NotSupportedError` when the display cannot be opened.
 class Client : public Sandbox {
  public:
-  Client() {
+  explicit Client(DisplayMode mode) {
     const char* arguments[] = {"obel"};
     App::Options options = Require(App::Options::Parse(1, arguments));
     options.ContentFolder = BuildFolder() / "content";
@@ -25,7 +26,7 @@ class Client : public Sandbox {
     Setup = App::ReadSetup(options);
     Restart();
     DrawOnCallingThread();
-    Display::Open(DisplayMode::Headless);
+    Display::Open(mode);
     App::StartGame();
   }
 
@@ -33,6 +34,7 @@ class Client : public Sandbox {
   bool ReachHome() {
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(1);
     while (std::chrono::steady_clock::now() < deadline) {
+      Display::PumpEvents();
       Step();
       const auto loader = SceneLoadComponent::Instance();
       if (loader && loader->CurrentScene == SceneName::Home) {
@@ -47,24 +49,40 @@ class Client : public Sandbox {
 
 enum class Motion { Running, Stopped };
 
-void HomeFrame(benchmark::State& state, Redraw redraw, Motion motion) {
-  Client client;
-  if (!client.ReachHome()) return state.SkipWithError("The home screen did not open.");
-  const auto step = [&] { motion == Motion::Running ? client.Step() : client.StepStill(); };
+void HomeFrame(benchmark::State& state, Redraw redraw, Motion motion, DisplayMode mode) {
+  std::optional<Client> client;
+  try {
+    client.emplace(mode);
+  } catch (const NotSupportedError& error) {
+    return state.SkipWithError(error.what());
+  }
+  if (!client->ReachHome()) return state.SkipWithError("The home screen did not open.");
+  const auto step = [&] {
+    Display::PumpEvents();
+    motion == Motion::Running ? client->Step() : client->StepStill();
+  };
 
   const DrawingCounters counters(state, redraw);
   step();
   for (auto _ : state) step();
 }
-BENCHMARK_CAPTURE(HomeFrame, client, Redraw::Changes, Motion::Running)
+BENCHMARK_CAPTURE(HomeFrame, client, Redraw::Changes, Motion::Running, DisplayMode::Headless)
     ->MeasureProcessCPUTime()
     ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(HomeFrame, still, Redraw::Changes, Motion::Stopped)
+BENCHMARK_CAPTURE(HomeFrame, still, Redraw::Changes, Motion::Stopped, DisplayMode::Headless)
     ->MeasureProcessCPUTime()
     ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(HomeFrame, full_redraw, Redraw::Everything, Motion::Running)
+BENCHMARK_CAPTURE(HomeFrame, full_redraw, Redraw::Everything, Motion::Running, DisplayMode::Headless)
     ->MeasureProcessCPUTime()
     ->Unit(benchmark::kMillisecond);
+
+// The same frames shown in a window, against drawing them into memory: what reaching the screen costs the process.
+// A window needs a desktop, so without one the benchmark is left out.
+const bool hasWindowBenchmark =
+    (std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY")) &&
+    benchmark::RegisterBenchmark("HomeFrame/window", HomeFrame, Redraw::Changes, Motion::Running, DisplayMode::Window)
+        ->MeasureProcessCPUTime()
+        ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace ObelModel

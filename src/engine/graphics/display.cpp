@@ -14,40 +14,67 @@ namespace {
 
 struct OpenDisplay {
   explicit OpenDisplay(DisplayMode mode) : Mode(mode), Surface(mode == DisplayMode::Window) {
+    Painter.emplace();
     if (mode != DisplayMode::OnDemand) Drawing = FrameLoop::Subscribe(FramePhase::Render, [this] { ShowFrame(); });
   }
 
   void ShowFrame() {
-    Painter.Paint(Display::IsFullRedraw());
-    // Without a window to wait for, the driver would pile up frames.
-    if (Mode != DisplayMode::Window) return glFinish();
+    if (Surface.IsContextLost()) RenewContext();
+    if (Mode != DisplayMode::Window) {
+      Painter->Paint(Display::IsFullRedraw());
+      // Without a window to wait for, the driver would pile up frames.
+      return glFinish();
+    }
+
     // Unless the system lost them, the window goes on showing the last frame's pixels.
     const bool isExposed = Surface.TakeExposure();
-    if (Painter.Painted().IsEmpty() && !isExposed) return;
-    const Damage& changed = ChangedSinceShown(isExposed);
-    Painter.CopyToWindow(changed.Areas());
-    Surface.Present(changed);
+    const Damage& lacking = Lacking(Surface.KnowsBackBuffer() ? Surface.BackBufferAge() : 0);
+    if (Surface.KnowsBackBuffer()) {
+      Painter->Paint(Display::IsFullRedraw(), FramePainter::WindowCanvas{lacking, isExposed});
+    } else {
+      Painter->Paint(Display::IsFullRedraw());
+    }
+    if (Painter->Painted().IsEmpty() && !isExposed) return;
+
+    Shown = Painter->Painted();
+    if (!Painter->IsInWindow()) {
+      for (const PixelArea& area : lacking.Areas()) Shown.Add(area);
+      Painter->CopyToWindow(Shown.Areas());
+    }
+    if (isExposed) Shown.AddWholeScreen();
+    std::rotate(Presented.rbegin(), Presented.rbegin() + 1, Presented.rend());
+    Presented.front() = Painter->Changes();
+    Surface.Present(Shown);
   }
 
-  /// What the window's framebuffer lacks of the picture: what changed in the frames since it was last shown.
-  const Damage& ChangedSinceShown(bool isExposed) {
-    std::rotate(Presented.rbegin(), Presented.rbegin() + 1, Presented.rend());
-    Presented.front() = Painter.Painted();
-    const auto age = static_cast<size_t>(Display::IsFullRedraw() || isExposed ? 0 : Surface.BackBufferAge());
-    Copied.Restart(Screen::Size());
-    if (age == 0 || age > Presented.size()) Copied.AddWholeScreen();
-    for (size_t i = 0; i < age && i < Presented.size(); ++i) {
-      for (const PixelArea& area : Presented[i].Areas()) Copied.Add(area);
+  /// What the window's framebuffer lacks of the last frame that it showed, when it holds the frame shown `age` presents
+  /// ago: what the frames shown since changed. An age of 0 is unknown, and the framebuffer lacks all.
+  const Damage& Lacking(int age) {
+    Missing.Restart(Screen::Size());
+    if (age == 0 || static_cast<size_t>(age) > Presented.size() + 1 || Display::IsFullRedraw()) {
+      Missing.AddWholeScreen();
     }
-    return Copied;
+    for (size_t i = 0; i + 1 < static_cast<size_t>(age) && i < Presented.size(); ++i) {
+      for (const PixelArea& area : Presented[i].Areas()) Missing.Add(area);
+    }
+    return Missing;
+  }
+
+  /// What was made in the context goes before it, so that it is not deleted in the new one, and the next frame is
+  /// painted whole.
+  void RenewContext() {
+    Painter.reset();
+    Surface.RenewContext();
+    Painter.emplace();
   }
 
   const DisplayMode Mode;
   Window Surface;
-  FramePainter Painter;
+  std::optional<FramePainter> Painter;
   /// What the last frames that reached the window changed, the latest first.
   std::array<Damage, 4> Presented;
-  Damage Copied;
+  Damage Missing;
+  Damage Shown;
   Subscription Drawing;
 };
 
@@ -77,11 +104,14 @@ void Display::PumpEvents() {
 
 Bitmap Display::ReadPixels() {
   OpenDisplay& display = Current();
-  if (display.Mode == DisplayMode::OnDemand || !display.Painter.HasPainted()) display.Painter.Paint(IsFullRedraw());
-  return display.Painter.ReadPixels();
+  if (display.Mode == DisplayMode::OnDemand || !display.Painter->HasPainted()) display.Painter->Paint(IsFullRedraw());
+  // A back buffer of age 1 holds the last frame that was shown.
+  return display.Painter->ReadPixels(display.Surface.BackBufferAge() == 1);
 }
 
-int Display::DrawCalls() { return Current().Painter.DrawCalls(); }
+int Display::DrawCalls() { return Current().Painter->DrawCalls(); }
+
+void Display::RenewContext() { Current().RenewContext(); }
 
 bool Display::IsFullRedraw() { return Global<FullRedraw>::Get().IsOn; }
 

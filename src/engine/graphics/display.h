@@ -29,6 +29,11 @@ class Display {
   /// How many draw calls the last drawing took.
   static int DrawCalls();
 
+  /// Lets go of all that was made in the OpenGL context (textures, shaders, buffers), makes a new context and paints
+  /// the next frame whole. The display does it when the driver reports that the context was lost or reset, and a
+  /// platform that loses the context in other ways calls it.
+  static void RenewContext();
+
   /// Whether every frame is drawn whole, in the plain way: through one general shader, everything blended, and copied
   /// to the window from a picture of its own. Pictures are the same either way; the plain way is the reference that
   /// tests and benchmarks hold the quicker one against. Off by default.

@@ -253,5 +253,37 @@ TEST_F(DrawingTest, DrawingOnlyWhatChangedGivesThePictureOfTheFullRedraw) {
   EXPECT_EQ(Differences(Display::ReadPixels(), FullRedraw()), 0);
 }
 
+TEST_F(DrawingTest, ANewContextGetsEverythingAnewAndPaintsTheWholeFrame) {
+  WriteContent("grey.json", R"({"type": "Material", "Floats": {"Saturation": 0.5}})");
+  // Art, pixels made at run time, a shaded material, and a blur that spares a later camera.
+  Show(UiCamera + "," + Square("Art", "#FFFFFF", 0, R"("position": [-0.5, 0], "scale": 0.8)") + "," +
+       Square("Grey", "#FF8000", 1, R"("position": [0.4, 0.2], "scale": 0.5)") + "," +
+       Square("Button", "#00FF00", 0, R"("layer": "UI", "position": [0.7, -0.3], "scale": 0.2)") + R"(,
+    {"name": "Blur", "behaviours": [{"type": "EffectVolume", "Blur": 0.05}]})");
+  Find<Renderer>("Grey")->SharedMaterial = Content::Load<Material>("grey.json");
+  Bitmap stripes(16, 16, {0, 0, 255, 255});
+  for (int x = 0; x < 16; x += 2) stripes.At(x, 3) = {255, 255, 0, 255};
+  const Ref<SpriteRenderer> made = SceneObject::Create("Made")->AddBehaviour<SpriteRenderer>();
+  const auto sprite = New<Sprite>(New<Texture>(std::move(stripes)));
+  sprite->PixelsPerUnit = 40;
+  made->SetSprite(sprite);
+  made->GetSprite()->Source->EditPixels().At(0, 0) = {255, 0, 0, 255};
+  // Of this scene, the third frame is the first to paint nothing.
+  Display::ReadPixels();
+  Display::ReadPixels();
+  const Bitmap before = Display::ReadPixels();
+  ASSERT_EQ(Display::DrawCalls(), 0);
+
+  Display::RenewContext();
+  const Bitmap after = Display::ReadPixels();
+  EXPECT_GT(Display::DrawCalls(), 0);
+  EXPECT_EQ(Differences(after, before), 0);
+  EXPECT_EQ(Differences(after, FullRedraw()), 0);
+
+  Find("Blur")->SetActive(false);
+  Display::RenewContext();
+  EXPECT_EQ(Differences(Display::ReadPixels(), FullRedraw()), 0);
+}
+
 }  // namespace
 }  // namespace Engine

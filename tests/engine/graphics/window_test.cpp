@@ -1,6 +1,7 @@
 #include <SDL.h>
 
 #include "engine/device/input.h"
+#include "engine/graphics/effect_volume.h"
 #include "picture_test.h"
 
 namespace Engine {
@@ -55,6 +56,87 @@ TEST_F(WindowTest, FocusMinimisingAndClosingReachTheApplication) {
   EXPECT_FALSE(Application::IsQuitRequested());
   Deliver({.type = SDL_QUIT});
   EXPECT_TRUE(Application::IsQuitRequested());
+}
+
+/// A window on the desktop, where frames are drawn straight into the window's framebuffer when the platform tells
+/// what that holds. Without a desktop the tests skip.
+class DesktopWindowTest : public PictureTest {
+ protected:
+  void SetUp() override {
+    try {
+      Display::Open(DisplayMode::Window);
+    } catch (const NotSupportedError& error) {
+      GTEST_SKIP() << error.what();
+    }
+    ASSERT_STRNE(SDL_GetCurrentVideoDriver(), "offscreen");
+    Display::PumpEvents();
+  }
+
+  /// The number of pixels in which the two pictures differ by more than one in a channel, or -1 for other sizes.
+  static int64_t Differences(const Bitmap& first, const Bitmap& second) {
+    if (first.Width() != second.Width() || first.Height() != second.Height()) return -1;
+    int64_t count = 0;
+    for (size_t i = 0; i < first.Pixels().size(); ++i) {
+      const Pixel a = first.Pixels()[i];
+      const Pixel b = second.Pixels()[i];
+      count += std::abs(a.r - b.r) > 1 || std::abs(a.g - b.g) > 1 || std::abs(a.b - b.b) > 1;
+    }
+    return count;
+  }
+
+  /// How the frame that the window was given differs from its full redraw.
+  int64_t DifferencesFromFullRedraw() {
+    const Bitmap shown = Display::ReadPixels();
+    Display::SetFullRedraw(true);
+    StepStill();
+    const Bitmap full = Display::ReadPixels();
+    Display::SetFullRedraw(false);
+    return Differences(shown, full);
+  }
+};
+
+TEST_F(DesktopWindowTest, TheWindowGetsTheWholePictureThroughMovesEffectsResizesAndANewContext) {
+  // Opaque art over other opaque art, and translucent art that moves.
+  WriteSvg("green.svg", R"(width="10" height="10")", R"(<rect width="10" height="10" fill="#3c3"/>)");
+  Show(
+      R"({"name": "Back", "scale": 3, "behaviours": [{"type": "SpriteRenderer", "Sprite": "square.svg", "Tint": "#204080"}]},
+    {"name": "Front", "position": [0.5, -0.2], "scale": 4, "behaviours": [
+      {"type": "SpriteRenderer", "Sprite": "green.svg", "SortingOrder": 2}]},
+    {"name": "Mover", "scale": 0.3, "behaviours": [
+      {"type": "SpriteRenderer", "Sprite": "square.svg", "Tint": "#FF000080", "SortingOrder": 1}]},
+    {"name": "Blur", "behaviours": [{"type": "EffectVolume", "Blur": 0.05, "Weight": 0}]})");
+  const auto resize = [this](glm::ivec2 size) {
+    SDL_SetWindowSize(SDL_GL_GetCurrentWindow(), size.x, size.y);
+    StepUntil([&] {
+      Display::PumpEvents();
+      return glm::ivec2(Screen::Size()) == size;
+    });
+  };
+  const std::pair<const char*, std::function<void()>> moments[] = {
+      {"sharp", [] {}},
+      {"blurred", [] { Find<EffectVolume>("Blur")->Weight = 1; }},
+      {"sharp again", [] { Find<EffectVolume>("Blur")->Weight = 0; }},
+      // Drawing with what the old context made would spoil the full redraw too.
+      {"in a new context",
+       [this] {
+         const Bitmap before = Display::ReadPixels();
+         Display::RenewContext();
+         StepStill();
+         EXPECT_EQ(Differences(Display::ReadPixels(), before), 0);
+       }},
+      {"larger", [&] { resize({260, 140}); }},
+      {"smaller", [&] { resize({180, 90}); }},
+  };
+  for (const auto& [moment, change] : moments) {
+    SCOPED_TRACE(moment);
+    change();
+    Find("Mover")->SetLocalPosition({-0.3f, 0, 0});
+    for (int frame = 0; frame < 4; ++frame) {
+      Find("Mover")->SetLocalPosition(Find("Mover")->LocalPosition() + Vector3(0.07f, 0.03f, 0));
+      Step();
+    }
+    EXPECT_EQ(DifferencesFromFullRedraw(), 0);
+  }
 }
 
 }  // namespace

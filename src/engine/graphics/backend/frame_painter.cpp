@@ -24,7 +24,7 @@ void Clear(Color color, const PixelArea& area) {
 
 }  // namespace
 
-void FramePainter::Paint(bool isPlain) {
+void FramePainter::Paint(bool isPlain, std::optional<WindowCanvas> window) {
   const std::span<Camera* const> cameras = Camera::All();
   const ScreenEffects effects = EffectVolume::Combined();
   std::optional<size_t> processed;
@@ -38,11 +38,19 @@ void FramePainter::Paint(bool isPlain) {
   for (size_t i = 0; i < cameras.size(); ++i) Collect(_views[i], cameras[i], renderers, isPlain);
   Collect(_views.back(), nullptr, renderers, isPlain);
 
-  FindDamage(isPlain, processed, effects);
+  const Canvas canvas = window && !isPlain && !processed ? Canvas::Window : Canvas::Picture;
+  FindChanges(isPlain, processed, effects, canvas);
   _lastEffects = effects;
   _lastProcessed = processed;
-  _drawCalls = 0;
-  if (!_damage.IsEmpty()) Draw(isPlain, processed, effects);
+  _canvas = canvas;
+  _canvasSize = Screen::Size();
+  _painted = _changes;
+  // A frame that reaches the window must leave all of it in the framebuffer, also what the frames since it was last
+  // drawn changed.
+  if (canvas == Canvas::Window && (!_changes.IsEmpty() || window->IsShown)) {
+    for (const PixelArea& area : window->Lacking.Areas()) _painted.Add(area);
+  }
+  _drawCalls = _painted.IsEmpty() ? 0 : Draw(isPlain, processed, effects, canvas, _painted);
 
   for (View& view : _views) view.List.ReleaseTextures();
   _textures.Sweep();
@@ -69,16 +77,19 @@ void FramePainter::Collect(View& view, const Camera* camera, std::span<Renderer*
   }
 }
 
-void FramePainter::FindDamage(bool isPlain, std::optional<size_t> processed, const ScreenEffects& effects) {
-  _damage.Restart(Screen::Size());
+void FramePainter::FindChanges(bool isPlain, std::optional<size_t> processed, const ScreenEffects& effects,
+                               Canvas canvas) {
+  _changes.Restart(Screen::Size());
   const bool isSameLayout = _previous.size() == _views.size() &&
                             std::ranges::equal(_previous, _views, {}, &View::Background, &View::Background);
-  if (isPlain || _frame.Size() != glm::ivec2(Screen::Size()) || !isSameLayout) return _damage.AddWholeScreen();
+  // The other canvas holds an older frame, if any.
+  const bool isSameCanvas = canvas == _canvas && _canvasSize == glm::ivec2(Screen::Size());
+  if (isPlain || !isSameCanvas || !isSameLayout) return _changes.AddWholeScreen();
 
-  for (size_t i = 0; i < _views.size() && !_damage.IsWholeScreen(); ++i) AddDifferences(_previous[i], _views[i]);
+  for (size_t i = 0; i < _views.size() && !_changes.IsWholeScreen(); ++i) AddDifferences(_previous[i], _views[i]);
   // A blur spreads a change over its neighbours, so the effects see the whole picture anew.
   const bool haveEffectsChanged = processed != _lastProcessed || effects != _lastEffects;
-  if (haveEffectsChanged || (processed && !_damage.IsEmpty())) _damage.AddWholeScreen();
+  if (haveEffectsChanged || (processed && !_changes.IsEmpty())) _changes.AddWholeScreen();
 }
 
 void FramePainter::AddDifferences(const View& before, const View& after) {
@@ -104,7 +115,7 @@ void FramePainter::AddDifferences(const View& before, const View& after) {
     return true;
   };
   const auto damage = [&](std::span<const DrawList::Piece> pieces) {
-    for (const DrawList::Piece& piece : pieces) _damage.Add({piece.Min, piece.Max});
+    for (const DrawList::Piece& piece : pieces) _changes.Add({piece.Min, piece.Max});
   };
 
   // The pieces that are found the same in both frames keep their order, so a pixel that none of the others reaches is
@@ -141,10 +152,17 @@ void FramePainter::AddDifferences(const View& before, const View& after) {
   damage(now.subspan(j));
 }
 
-void FramePainter::Draw(bool isPlain, std::optional<size_t> processed, const ScreenEffects& effects) {
-  RenderTarget& first = processed ? _beforeEffects : _frame;
-  _frame.Bind(Screen::Size());
-  first.Bind(Screen::Size());
+int FramePainter::Draw(bool isPlain, std::optional<size_t> processed, const ScreenEffects& effects, Canvas canvas,
+                       const Damage& areas) {
+  const auto bindFirst = [&] {
+    if (processed) return _beforeEffects.Bind(Screen::Size());
+    if (canvas == Canvas::Picture) return _frame.Bind(Screen::Size());
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glViewport(0, 0, Screen::Width(), Screen::Height());
+  };
+  // The effects draw into the picture, and the cameras after them go on there.
+  if (processed) _frame.Bind(Screen::Size());
+  bindFirst();
   _layers.clear();
   for (const View& view : _views) _layers.push_back({view.List, view.Copies});
   _batches.Upload(_layers);
@@ -154,20 +172,34 @@ void FramePainter::Draw(bool isPlain, std::optional<size_t> processed, const Scr
   for (size_t i = 0; i < _views.size() && !isPlain && !processed; ++i) {
     if (_views[i].Background) start = i;
   }
-  for (const PixelArea& area : _damage.Areas()) {
-    first.Bind(Screen::Size());
+  int drawCalls = 0;
+  for (const PixelArea& area : areas.Areas()) {
+    bindFirst();
     if (!_views[start].Background || isPlain) Clear({0, 0, 0}, area);
     for (size_t i = start; i < _views.size(); ++i) {
       if (_views[i].Background) Clear(*_views[i].Background, area);
-      _drawCalls += _batches.Draw(i, _layers[i], area, isPlain);
-      if (i == processed) _drawCalls += _effects.Draw(_beforeEffects, _frame, effects);
+      drawCalls += _batches.Draw(i, _layers[i], area, isPlain);
+      if (i == processed) drawCalls += _effects.Draw(_beforeEffects, _frame, effects);
     }
   }
+  return drawCalls;
 }
 
-Bitmap FramePainter::ReadPixels() {
-  Bitmap picture(_frame.Size().x, _frame.Size().y);
-  _frame.Bind(_frame.Size());
+Bitmap FramePainter::ReadPixels(bool isWindowCurrent) {
+  const bool isInWindow = _canvas == Canvas::Window && isWindowCurrent;
+  if (_canvas == Canvas::Window && !isWindowCurrent) {
+    Damage whole;
+    whole.Restart(Screen::Size());
+    whole.AddWholeScreen();
+    Draw(false, std::nullopt, {}, Canvas::Picture, whole);
+  }
+  const glm::ivec2 size = isInWindow ? _canvasSize : _frame.Size();
+  Bitmap picture(size.x, size.y);
+  if (isInWindow) {
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+  } else {
+    _frame.Bind(size);
+  }
   glReadPixels(0, 0, picture.Width(), picture.Height(), GL_RGBA, GL_UNSIGNED_BYTE, picture.Pixels().data());
   for (Pixel& pixel : picture.Pixels()) pixel.a = 255;
   return picture;

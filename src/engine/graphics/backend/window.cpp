@@ -9,6 +9,7 @@
 #include "engine/core/text.h"
 #include "engine/device/input.h"
 #include "engine/graphics/backend/driver_leaks.h"
+#include "engine/graphics/backend/gl.h"
 #include "engine/scene/application.h"
 
 namespace Engine {
@@ -124,6 +125,21 @@ Window::AreaCopy AreaCopier() {
               : nullptr;
 }
 
+/// The driver's report of a reset of the current context, or null where the context was not made to hear of one.
+unsigned (*ResetStatusQuery())() {
+  // Named by OpenGL ES 3.2 and by the robustness extensions, which an older context may lack.
+  constexpr GLenum ResetNotificationStrategy = 0x8256;
+  constexpr GLint LoseContextOnReset = 0x8252;
+  GLint strategy = 0;
+  glGetIntegerv(ResetNotificationStrategy, &strategy);
+  glGetError();
+  if (strategy != LoseContextOnReset) return nullptr;
+  for (const char* name : {"glGetGraphicsResetStatus", "glGetGraphicsResetStatusKHR", "glGetGraphicsResetStatusEXT"}) {
+    if (void* query = SDL_GL_GetProcAddress(name)) return reinterpret_cast<unsigned (*)()>(query);
+  }
+  return nullptr;
+}
+
 }  // namespace
 
 Window::Window(bool isVisible)
@@ -134,26 +150,55 @@ Window::Window(bool isVisible)
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
-  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+  // Frames may be drawn straight into the window, and the opaque ones need depth.
+  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, isVisible ? 24 : 0);
   for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE})
     SDL_GL_SetAttribute(channel, 8);
 
   const glm::ivec2 size = isVisible ? Screen::Size() : Vector2(1);
   _window.reset(SDL_CreateWindow(Device::ProductName().c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x,
                                  size.y, SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
-  if (_window) _context.reset(SDL_GL_CreateContext(_window.get()));
+  if (_window) MakeContext();
   KeepDriverLoaded();
   if (!_context) ThrowUnavailable();
-  if (!isVisible) return;
+  if (isVisible) MeasureScreen();
+}
+
+void Window::MakeContext() {
+  // A context that hears of a reset can be made anew, rather than draw nothing for the rest of the run. Where the
+  // driver cannot make one, the plain kind will do.
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_RESET_NOTIFICATION, SDL_GL_CONTEXT_RESET_LOSE_CONTEXT);
+  _context.reset(SDL_GL_CreateContext(_window.get()));
+  if (!_context) {
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_RESET_NOTIFICATION, SDL_GL_CONTEXT_RESET_NO_NOTIFICATION);
+    _context.reset(SDL_GL_CreateContext(_window.get()));
+  }
+  if (!_context) return;
+  _resetStatus = ResetStatusQuery();
+  _hasSwapped = true;
+  if (!_isVisible) return;
   SDL_GL_SetSwapInterval(1);
   _queryAge = AgeQuery();
   _copyArea = AreaCopier();
-  MeasureScreen();
+  GLint depthBits = 0;
+  glGetFramebufferAttachmentParameteriv(GL_FRAMEBUFFER, GL_DEPTH, GL_FRAMEBUFFER_ATTACHMENT_DEPTH_SIZE, &depthBits);
+  _hasDepth = depthBits > 0;
+}
+
+void Window::RenewContext() {
+  _context.reset();
+  MakeContext();
+  if (!_context) ThrowUnavailable();
+}
+
+bool Window::IsContextLost() const {
+  constexpr unsigned NoError = 0;
+  return _resetStatus && _resetStatus() != NoError;
 }
 
 int Window::BackBufferAge() const {
-  // Whatever the back buffer holds outside them, only the rectangles drawn anew are shown.
-  if (_copyArea && _swapsOwed == 0) return 1;
+  // Showing rectangles leaves the back buffer as it was drawn.
+  if (_copyArea && !_hasSwapped) return 1;
   return _queryAge ? _queryAge() : 0;
 }
 
@@ -163,7 +208,9 @@ void Window::PumpEvents() {
 }
 
 void Window::Present(const Damage& changed) {
-  if (!_copyArea || changed.IsWholeScreen() || _swapsOwed > 0) {
+  // Where rectangles can be shown, even the whole screen is shown so, since a swap would lose the back buffer's pixels.
+  _hasSwapped = !_copyArea || _swapsOwed > 0;
+  if (_hasSwapped) {
     _swapsOwed = std::max(_swapsOwed - 1, 0);
     return SDL_GL_SwapWindow(_window.get());
   }

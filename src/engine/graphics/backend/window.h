@@ -27,11 +27,22 @@ class Window {
   /// How many presents ago the default framebuffer's pixels were shown, so that only what changed since needs drawing;
   /// 0 when they are lost or the platform does not tell.
   int BackBufferAge() const;
+  /// Whether the window tells what its default framebuffer holds (`BackBufferAge`) and gives it the depth buffer that
+  /// drawing needs, so that frames may be drawn straight into it.
+  bool KnowsBackBuffer() const { return (_copyArea || _queryAge) && _hasDepth; }
   /// Whether the whole of the window's pixels must be shown again: the system has lost them since the last call, or
   /// the window has a new size.
   bool TakeExposure() { return std::exchange(_isExposed, false) || _swapsOwed > 0; }
 
+  /// Whether the driver reports that the context was lost or reset, and all that was made in it with it. Only a
+  /// context made with reset notification tells, where the driver offers that; elsewhere this is false.
+  bool IsContextLost() const;
+  /// Deletes the context and makes a new one, current on this thread. What was made in the old one is gone: delete it
+  /// first.
+  void RenewContext();
+
  private:
+  void MakeContext();
   void Handle(const SDL_Event& event);
   void MeasureScreen();
 
@@ -41,8 +52,14 @@ class Window {
   std::unique_ptr<void, void (*)(void*)> _context;
   int (*_queryAge)() = nullptr;
   AreaCopy _copyArea = nullptr;
+  /// Null unless the context hears of resets.
+  unsigned (*_resetStatus)() = nullptr;
+  bool _hasDepth = false;
   /// Whole frames to present by swapping, rather than by rectangles.
   int _swapsOwed = 0;
+  /// Whether the default framebuffer holds what the last swap left, rather than what was drawn into it and shown by
+  /// rectangles. So it does before the first present.
+  bool _hasSwapped = true;
   bool _isExposed = false;
 };
 
