@@ -3,6 +3,7 @@
 #include <map>
 #include <memory>
 
+#include "engine/graphics/backend/alpha_map.h"
 #include "engine/graphics/backend/gl.h"
 #include "engine/graphics/draw_list.h"
 #include "engine/graphics/texture.h"
@@ -22,6 +23,10 @@ class TextureCache {
     bool HasMipmaps = false;
     /// The white of a null texture, which a shader need not read.
     bool IsWhite = false;
+    /// The pixels of its largest level.
+    glm::ivec2 Size{1};
+    /// Where it is transparent and where opaque, level by level; null when it is opaque all over.
+    std::shared_ptr<AlphaMap> Alpha;
   };
 
   TextureCache();
@@ -43,7 +48,12 @@ class TextureCache {
     float Density = 0;
   };
 
+  /// Adds to the map the smaller versions of the texture, as the driver made them.
+  void ReadLevels(const GlTexture& texture, AlphaMap& alpha);
+
   GlTexture _white;
+  /// Reads back the smaller versions that the driver made.
+  GlFramebuffer _reader;
   uint64_t _generations = 1;
   std::map<std::weak_ptr<Texture>, Upload, std::owner_less<>> _copies;
 };
