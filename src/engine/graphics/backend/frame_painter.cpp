@@ -147,7 +147,7 @@ void FramePainter::Draw(bool isPlain, std::optional<size_t> processed, const Scr
   first.Bind(Screen::Size());
   _layers.clear();
   for (const View& view : _views) _layers.push_back({view.List, view.Copies});
-  _batches.Upload(_layers);
+  _batches.Upload(_layers, isPlain);
 
   // A camera with a background covers all that was drawn before it.
   size_t start = 0;
