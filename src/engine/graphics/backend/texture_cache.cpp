@@ -59,9 +59,9 @@ TextureCache::Copy TextureCache::Prepare(const std::shared_ptr<Texture>& texture
   }
 
   // Smaller versions keep shrunken art smooth. They are not worth making for pixels that keep changing, nor for art
-  // that is not shown small enough for the shader to reach for them.
+  // that is not shown small enough for the shader to reach for them, unless it asks.
   const bool isShrunk = batch.LeastMagnification < upload.Density * LeastUnshrunk;
-  if (upload.Revision == 0 && !upload.Seen.HasMipmaps && (isPlain || isShrunk)) {
+  if (upload.Revision == 0 && !upload.Seen.HasMipmaps && (isPlain || isShrunk || texture->IsMipmapped)) {
     glBindTexture(GL_TEXTURE_2D, upload.Content);
     glGenerateMipmap(GL_TEXTURE_2D);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);

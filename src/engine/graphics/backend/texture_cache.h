@@ -33,8 +33,8 @@ class TextureCache {
 
   /// Readies the texture's copy for a batch, renewing it when the pixels have changed or when vector art appears
   /// larger than it was painted. Smaller versions are made for art that does not keep changing: always when
-  /// `isPlain`, else only once it appears so much smaller than its copy that the shader would reach for them. Null is
-  /// plain white.
+  /// `isPlain` or when the texture asks, else only once it appears so much smaller than its copy that the shader would
+  /// reach for them. Null is plain white.
   Copy Prepare(const std::shared_ptr<Texture>& texture, const DrawList::Batch& batch, bool isPlain);
   /// Frees the copies of the textures that are gone.
   void Sweep();
