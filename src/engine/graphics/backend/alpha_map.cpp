@@ -8,6 +8,8 @@ namespace {
 
 /// How far, in texels, a sample may stray from where its texture coordinates say, for the rasteriser's rounding.
 constexpr double Margin = 1.0 / 16;
+/// Regions remembered at most, for art whose texture coordinates keep moving.
+constexpr size_t MostRemembered = 4096;
 
 }  // namespace
 
@@ -26,6 +28,7 @@ AlphaMap::Cover AlphaMap::CoverOf(Vector2 least, Vector2 most, size_t level) {
   const auto key = std::tuple(least.x, least.y, most.x, most.y, level);
   const auto found = _covers.find(key);
   if (found != _covers.end()) return found->second;
+  if (_covers.size() == MostRemembered) _covers.clear();
   return _covers.emplace(key, Find(_levels[level], least, most)).first->second;
 }
 
