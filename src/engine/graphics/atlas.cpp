@@ -82,6 +82,7 @@ void Atlas::Pack() {
   const auto texture = std::ranges::any_of(cells, &ImageFile::IsVectorArt, &Cell::Image)
                            ? New<Texture>(size.x, size.y, std::bind_front(&PaintCells, cells, size))
                            : New<Texture>(PaintCells(cells, size, 1));
+  texture->IsMipmapped = _isMipmapped;
 
   for (size_t i = 0; i < cells.size(); ++i) {
     const auto& [image, corner] = cells[i];
@@ -98,6 +99,7 @@ void Atlas::Describe(TypeBuilder<Atlas>& type) {
   type.Base<Asset>()
       .Field("Files", &Atlas::_files)
       .Field("PixelsPerUnit", &Atlas::_pixelsPerUnit)
+      .Field("Mipmaps", &Atlas::_isMipmapped)
       .Property("Sprites", &Atlas::Sprites)
       .Method("FindSprite", &Atlas::FindSprite)
       .AfterLoad(&Atlas::Pack);

@@ -10,6 +10,7 @@ namespace Engine {
 
 /// Sprites that share one texture and are therefore drawn together. `{"type": "Atlas", "Files": ["art/fish.svg"]}`
 /// packs image files as it loads; each sprite is named after its file, and "atlas.json#fish" is one of them.
+/// `"Mipmaps": true` asks for the texture's smaller versions from the start (`Texture::IsMipmapped`).
 class Atlas final : public Asset {
  public:
   /// In the order of the files.
@@ -25,6 +26,7 @@ class Atlas final : public Asset {
 
   std::vector<std::string> _files;
   float _pixelsPerUnit = 100;
+  bool _isMipmapped = false;
   std::vector<std::shared_ptr<Sprite>> _sprites;
 };
 

@@ -60,6 +60,7 @@ void Texture::Describe(TypeBuilder<Texture>& type) {
       .Attribute<FileFormat>(ImageFile::Extensions(), load)
       .Property("Width", &Texture::Width)
       .Property("Height", &Texture::Height)
+      .Field("IsMipmapped", &Texture::IsMipmapped)
       .Method("EncodePng", &Texture::EncodePng)
       .Method("EncodeJpeg", &Texture::EncodeJpeg, 75)
       .Method("Destroy", &Texture::Destroy);

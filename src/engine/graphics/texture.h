@@ -41,6 +41,11 @@ class Texture final : public Asset {
   /// Frees the pixels at once, whoever still holds the texture. It is no longer drawn.
   void Destroy();
 
+  /// Asks for smaller versions as soon as it is drawn, for art that the display cannot tell will be shown small (a
+  /// zoom that starts next frame, say). Otherwise they are made once it is shown small. Pixels that keep changing get
+  /// none either way.
+  bool IsMipmapped = false;
+
   static void Describe(TypeBuilder<Texture>& type);
 
  private:

@@ -285,5 +285,49 @@ TEST_F(DrawingTest, ANewContextGetsEverythingAnewAndPaintsTheWholeFrame) {
   EXPECT_EQ(Differences(Display::ReadPixels(), FullRedraw()), 0);
 }
 
+TEST_F(DrawingTest, PiecesSortedByWhatTheyReadOfTheirLevelGiveThePictureOfTheFullRedraw) {
+  // A badge for slicing: opaque in the middle, rounded and transparent at the edges, with a thin line that the
+  // smaller levels spread into its transparent left border.
+  WriteSvg("badge.svg", R"(width="128" height="128" data-border="4 32 32 32")",
+           R"(<rect x="16" y="16" width="96" height="96" rx="12" fill="#e84"/>
+              <circle cx="64" cy="64" r="16" fill="#fff" fill-opacity="0.5"/><path d="M6 8v112" stroke="#08f"/>)");
+  const auto badge = [](std::string_view name, std::string_view members, std::string_view tint = "#FFFFFF") {
+    return Format(R"({{"name": "{0}", {1}, "behaviours": [
+      {{"type": "SpriteRenderer", "Sprite": "badge.svg", "Size": [1.6, 1], "Tint": "{2}"}}]}})",
+                  name, members, tint);
+  };
+  struct Case {
+    const char* Shown;
+    std::vector<std::string> Objects;
+    const char* Moved;
+  };
+  const Case cases[] = {
+      {"over one another, the middle of each hiding what is beneath it",
+       {Square("Back", "#204080", 0, R"("scale": 3)"), badge("Under", R"("position": [-0.3, 0], "scale": 0.5)"),
+        badge("Over", R"("position": [0, 0.1], "scale": 0.5)"),
+        badge("Top", R"("position": [0.5, -0.1], "scale": 0.6)")},
+       "Over"},
+      {"at a half, a quarter, an eighth and between, where the smaller levels spread the line into the border",
+       {badge("Half", R"("position": [-0.6, 0], "scale": 0.5)"),
+        badge("Quarter", R"("position": [0, 0], "scale": 0.25)"),
+        badge("Eighth", R"("position": [0.4, 0.2], "scale": 0.125)"),
+        badge("Between", R"("position": [0.7, -0.2], "scale": 0.3)")},
+       "Eighth"},
+      {"tinted translucent over another, turned, and mirrored",
+       {badge("Beneath", R"("position": [-0.2, 0], "scale": 0.4)"),
+        badge("Veiled", R"("position": [0, 0], "scale": 0.4)", "#FFFFFF80"),
+        badge("Turned", R"("position": [0.6, 0], "rotation": 20, "scale": 0.3)"),
+        badge("Mirrored", R"("position": [-0.7, 0], "scale": [-0.25, 0.25])")},
+       "Veiled"},
+  };
+  for (const auto& [shown, objects, moved] : cases) {
+    SCOPED_TRACE(shown);
+    Show(Join(objects, ","));
+    EXPECT_EQ(Differences(Display::ReadPixels(), FullRedraw()), 0);
+    Find(moved)->SetLocalPosition(Find(moved)->LocalPosition() + Vector3(0.013f, -0.007f, 0));
+    EXPECT_EQ(Differences(Display::ReadPixels(), FullRedraw()), 0);
+  }
+}
+
 }  // namespace
 }  // namespace Engine

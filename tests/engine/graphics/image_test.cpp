@@ -1,4 +1,5 @@
 #include "engine/graphics/atlas.h"
+#include "engine/graphics/backend/texture_cache.h"
 #include "engine/graphics/text/font.h"
 #include "picture_test.h"
 
@@ -57,7 +58,8 @@ TEST_F(ImageTest, AnAtlasDrawsItsPicturesInOneCallAndGoesWithItsLastSprite) {
     {"name": "Flag", "position": [0.5, 0], "behaviours": [{"type": "SpriteRenderer", "Sprite": "atlas.json#flag"}]})");
 
   const Bitmap picture = Display::ReadPixels();
-  EXPECT_EQ(Display::DrawCalls(), 1);
+  // One call a pass: the opaque leaf goes with the opaque pieces, the half-transparent flag is blended.
+  EXPECT_EQ(Display::DrawCalls(), 2);
   EXPECT_EQ(std::ranges::count(picture.Pixels(), Pixel{0, 255, 0, 255}), 60 * 84);
   EXPECT_THAT(picture.At(150, 60), Shows("#0000FF"));
   EXPECT_THAT(picture.At(150, 40), Shows("#800000"));
@@ -67,6 +69,19 @@ TEST_F(ImageTest, AnAtlasDrawsItsPicturesInOneCallAndGoesWithItsLastSprite) {
   OpenScene("[]");
   Display::ReadPixels();
   EXPECT_EQ(Texture::LiveCount(), texturesBefore);
+}
+
+TEST_F(ImageTest, AnAtlasMayAskForSmallerVersionsBeforeItIsShownSmall) {
+  WriteContent("plain.json", R"({"type": "Atlas", "Files": ["square.svg"]})");
+  WriteContent("mipmapped.json", R"({"type": "Atlas", "Files": ["square.svg"], "Mipmaps": true})");
+  Display::Open();
+  TextureCache copies;
+  const DrawList::Batch atItsSize{.Magnification = 1, .LeastMagnification = 1};
+  for (const auto& [file, hasMipmaps] : {std::pair("plain.json", false), {"mipmapped.json", true}}) {
+    const auto texture = Content::Load<Atlas>(file)->Sprites().at(0)->Source;
+    EXPECT_EQ(texture->IsMipmapped, hasMipmaps) << file;
+    EXPECT_EQ(copies.Prepare(texture, atItsSize, false).HasMipmaps, hasMipmaps) << file;
+  }
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "engine/graphics/backend/batch_pass.h"
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstddef>
 #include <string>
@@ -10,24 +12,28 @@
 namespace Engine {
 namespace {
 
+/// The shader's bias keeps a texture's full detail until it is shown at about half its size. At exactly half, a
+/// quarter, an eighth, it takes the smaller version made for that size: a bias of a half would leave such art on the
+/// edge between two levels, where the rasteriser's rounding picks one or the other square by square.
+constexpr float Bias = -0.45f;
+
 constexpr const char* VertexShader = R"(
 uniform vec2 screenSize;
-uniform float depth;
-layout(location = 0) in vec2 position;
+// The plain way's vertices have no depth, and take 0.
+layout(location = 0) in vec3 position;
 layout(location = 1) in vec2 vertexTexCoord;
 layout(location = 2) in vec4 vertexTint;
 out vec2 texCoord;
 out vec4 tint;
 void main() {
-  gl_Position = vec4(position / screenSize * 2.0 - 1.0, depth, 1.0);
+  gl_Position = vec4(position.xy / screenSize * 2.0 - 1.0, position.z, 1.0);
   texCoord = vertexTexCoord;
   tint = vec4(vertexTint.rgb * vertexTint.a, vertexTint.a);
 })";
 
-// Colours are premultiplied, so one that covers nothing is added. The bias keeps a texture's full detail until it is
-// shown at half its size; without smaller versions it changes nothing. With a saturation of 1, no glow and full cover
-// the shading changes nothing either, and the plain sprite is left with texture times tint, or the tint alone for
-// plain white.
+// Colours are premultiplied, so one that covers nothing is added. Without smaller versions the bias changes nothing.
+// With a saturation of 1, no glow and full cover the shading changes nothing either, and the plain sprite is left with
+// texture times tint, or the tint alone for plain white.
 constexpr const char* FragmentShader = R"(
 uniform sampler2D source;
 uniform vec3 shading;  // saturation, glow, cover
@@ -38,7 +44,7 @@ void main() {
 #if defined(UNTEXTURED)
   vec4 color = tint;
 #elif defined(BIASED)
-  vec4 color = texture(source, texCoord, -0.5) * tint;
+  vec4 color = texture(source, texCoord, BIAS) * tint;
 #else
   vec4 color = texture(source, texCoord) * tint;
 #endif
@@ -53,10 +59,10 @@ constexpr const char* TexturingDefinitions[] = {"#define UNTEXTURED\n", "", "#de
 
 const void* BufferOffset(size_t bytes) { return reinterpret_cast<const void*>(bytes); }
 
+template <class Vertex>
 void DeclareAttribute(GLuint location, GLint components, GLenum type, size_t offset) {
   glEnableVertexAttribArray(location);
-  glVertexAttribPointer(location, components, type, type != GL_FLOAT, sizeof(DrawList::ScreenVertex),
-                        BufferOffset(offset));
+  glVertexAttribPointer(location, components, type, type != GL_FLOAT, sizeof(Vertex), BufferOffset(offset));
 }
 
 template <class T>
@@ -75,60 +81,216 @@ PixelArea ClipArea(const std::optional<Rect>& clip) {
   return {toPixel(clip->Min()), toPixel(clip->Max())};
 }
 
-bool IsOpaque(const DrawList::Batch& batch, const TextureCache::Copy& copy) {
-  return copy.IsOpaque && batch.HasOpaqueTint && !batch.Look.IsAdditive;
+/// The corners of a piece that shows a rectangle of its texture on an upright rectangle of the screen, as
+/// `DrawList::AddRect` adds it: two triangles over four corners that go round, the first with the second sharing their
+/// horizontal place and their texture's, and the second with the third their vertical ones.
+std::optional<std::span<const DrawList::ScreenVertex, 4>> UprightCorners(const DrawList& list,
+                                                                         const DrawList::Piece& piece) {
+  static constexpr std::array<uint32_t, 6> Quad{0, 1, 2, 2, 3, 0};
+  if (piece.VertexCount != 4 || piece.IndexCount != Quad.size()) return std::nullopt;
+  const auto indices = list.Indices().subspan(piece.FirstIndex, piece.IndexCount);
+  for (size_t i = 0; i < Quad.size(); ++i) {
+    if (indices[i] - piece.FirstVertex != Quad[i]) return std::nullopt;
+  }
+  const auto c = list.Vertices().subspan(piece.FirstVertex).first<4>();
+  const auto isUpright = [&](auto place) {
+    return place(c[0]).x == place(c[1]).x && place(c[1]).y == place(c[2]).y && place(c[2]).x == place(c[3]).x &&
+           place(c[3]).y == place(c[0]).y && glm::all(glm::notEqual(place(c[0]), place(c[2])));
+  };
+  if (!isUpright([](const auto& corner) { return corner.Position; }) ||
+      !isUpright([](const auto& corner) { return corner.TexCoord; })) {
+    return std::nullopt;
+  }
+  return c;
 }
 
-/// Batch by batch, from the front, so that a later one lies nearer. Depth runs from -1 (near) to 1 (far, as cleared).
-float DepthOf(size_t index, size_t count) {
-  return 1 - 2 * static_cast<float>(index + 1) / static_cast<float>(count + 1);
+/// The level that the rasteriser takes for texels spread `texelsPerPixel` apart on the screen, when that is certain
+/// whether it takes the logarithm exactly or by the straight line between powers of two, give or take its rounding.
+std::optional<int> CertainLevel(float texelsPerPixel, int levelCount) {
+  constexpr float Rounding = 1.0f / 128;
+  if (!(texelsPerPixel > 0) || !std::isfinite(texelsPerPixel)) return std::nullopt;
+  int exponent = 0;
+  const float mantissa = std::frexp(texelsPerPixel, &exponent);
+  const std::array lods{std::log2(texelsPerPixel), static_cast<float>(exponent - 2) + 2 * mantissa};
+  std::optional<int> level;
+  for (const float lod : lods) {
+    for (const float tipped : {lod + Bias - Rounding, lod + Bias + Rounding}) {
+      const int nearest = std::clamp(static_cast<int>(std::floor(tipped + 0.5f)), 0, levelCount - 1);
+      if (level && *level != nearest) return std::nullopt;
+      level = nearest;
+    }
+  }
+  return level;
 }
 
 }  // namespace
 
+BatchPass::Sorting BatchPass::SortingOf(const DrawList& list, const DrawList::Piece& piece,
+                                        const DrawList::Batch& batch, const TextureCache::Copy& copy) {
+  Sorting sorting;
+  std::optional<int> level = 0;
+  if (copy.HasMipmaps) {
+    level.reset();
+    if (const auto corners = UprightCorners(list, piece)) {
+      const Vector2 texels = ((*corners)[2].TexCoord - (*corners)[0].TexCoord) * Vector2(copy.Size) /
+                             ((*corners)[2].Position - (*corners)[0].Position);
+      const int levelCount = static_cast<int>(std::log2(std::max(copy.Size.x, copy.Size.y))) + 1;
+      level = CertainLevel(std::max(std::abs(texels.x), std::abs(texels.y)), levelCount);
+    }
+    sorting.Level = level.value_or(-1);
+  }
+
+  const auto vertices = list.Vertices().subspan(piece.FirstVertex, piece.VertexCount);
+  const bool mayCover =
+      !batch.Look.IsAdditive && std::ranges::all_of(vertices, [](const auto& vertex) { return vertex.Tint.a == 255; });
+  if (copy.IsOpaque || !level || !copy.Alpha) {
+    sorting.IsOpaque = copy.IsOpaque && mayCover;
+    return sorting;
+  }
+  Vector2 least(INFINITY);
+  Vector2 most(-INFINITY);
+  for (const DrawList::ScreenVertex& vertex : vertices) {
+    least = glm::min(least, vertex.TexCoord);
+    most = glm::max(most, vertex.TexCoord);
+  }
+  // Beyond the texture, its edge is repeated, which the map does not follow.
+  if (glm::any(glm::lessThan(least, Vector2(0))) || glm::any(glm::greaterThan(most, Vector2(1)))) return sorting;
+  const AlphaMap::Cover cover = copy.Alpha->CoverOf(least, most, static_cast<size_t>(*level));
+  sorting.IsClear = cover == AlphaMap::Clear;
+  sorting.IsOpaque = cover == AlphaMap::Opaque && mayCover;
+  return sorting;
+}
+
 BatchPass::Shader::Shader(bool isShaded, Texturing texturing)
-    : Program(
-          VertexShader,
-          (std::string(isShaded ? "#define SHADED\n" : "") + TexturingDefinitions[texturing] + FragmentShader).c_str()),
+    : Program(VertexShader, (std::string(isShaded ? "#define SHADED\n" : "") + TexturingDefinitions[texturing] +
+                             "#define BIAS " + std::to_string(Bias) + "\n" + FragmentShader)
+                                .c_str()),
       ScreenSize(Program.Uniform("screenSize")),
-      Depth(Program.Uniform("depth")),
       Shading(Program.Uniform("shading")) {}
 
 BatchPass::Streams::Streams() {
   glBindVertexArray(Layout);
   glBindBuffer(GL_ARRAY_BUFFER, Vertices);
-  DeclareAttribute(0, 2, GL_FLOAT, offsetof(DrawList::ScreenVertex, Position));
-  DeclareAttribute(1, 2, GL_FLOAT, offsetof(DrawList::ScreenVertex, TexCoord));
-  DeclareAttribute(2, 4, GL_UNSIGNED_BYTE, offsetof(DrawList::ScreenVertex, Tint));
+  using Plain = DrawList::ScreenVertex;
+  DeclareAttribute<Plain>(0, 2, GL_FLOAT, offsetof(Plain, Position));
+  DeclareAttribute<Plain>(1, 2, GL_FLOAT, offsetof(Plain, TexCoord));
+  DeclareAttribute<Plain>(2, 4, GL_UNSIGNED_BYTE, offsetof(Plain, Tint));
+
+  glBindVertexArray(DepthLayout);
+  glBindBuffer(GL_ARRAY_BUFFER, DepthVertices);
+  DeclareAttribute<DepthVertex>(0, 3, GL_FLOAT, offsetof(DepthVertex, Position));
+  DeclareAttribute<DepthVertex>(1, 2, GL_FLOAT, offsetof(DepthVertex, TexCoord));
+  DeclareAttribute<DepthVertex>(2, 4, GL_UNSIGNED_BYTE, offsetof(DepthVertex, Tint));
 }
 
-BatchPass::BatchPass() {
-  for (size_t i = 0; i < _shaders.size(); ++i) {
-    _shaders[i] = std::make_unique<Shader>(i >= TexturingCount, static_cast<Texturing>(i % TexturingCount));
-  }
-}
+BatchPass::BatchPass() = default;
 
-void BatchPass::Upload(std::span<const Layer> layers) {
+void BatchPass::Upload(std::span<const Layer> layers, bool isPlain) {
   while (_streams.size() < layers.size()) _streams.push_back(std::make_unique<Streams>());
   for (size_t i = 0; i < layers.size(); ++i) {
     if (layers[i].List.Indices().empty()) continue;
-    glBindVertexArray(_streams[i]->Layout);
-    Engine::Upload(GL_ARRAY_BUFFER, _streams[i]->Vertices, layers[i].List.Vertices());
-    Engine::Upload(GL_ELEMENT_ARRAY_BUFFER, _streams[i]->Indices, layers[i].List.Indices());
+    Streams& streams = *_streams[i];
+    if (isPlain) {
+      glBindVertexArray(streams.Layout);
+      Engine::Upload(GL_ARRAY_BUFFER, streams.Vertices, layers[i].List.Vertices());
+      Engine::Upload(GL_ELEMENT_ARRAY_BUFFER, streams.Indices, layers[i].List.Indices());
+    } else {
+      Sort(layers[i], streams);
+    }
+  }
+}
+
+void BatchPass::Sort(const Layer& layer, Streams& streams) {
+  const DrawList& list = layer.List;
+  const std::span<const DrawList::Piece> pieces = list.Pieces();
+  _depthVertices.clear();
+  _depthIndices.clear();
+  streams.BatchParts.assign(list.Batches().size(), {});
+  streams.Runs.clear();
+
+  // Each piece has a depth of its own, a later one nearer: from -1 (near) to 1 (far, as cleared).
+  const auto add = [&](size_t index) {
+    const DrawList::Piece& piece = pieces[index];
+    const float depth = 1 - 2 * static_cast<float>(index + 1) / static_cast<float>(pieces.size() + 1);
+    const auto base = static_cast<uint32_t>(_depthVertices.size()) - piece.FirstVertex;
+    for (const DrawList::ScreenVertex& vertex : list.Vertices().subspan(piece.FirstVertex, piece.VertexCount)) {
+      _depthVertices.push_back({Vector3(vertex.Position, depth), vertex.TexCoord, vertex.Tint});
+    }
+    for (const uint32_t index : list.Indices().subspan(piece.FirstIndex, piece.IndexCount)) {
+      _depthIndices.push_back(base + index);
+    }
+  };
+
+  // The pieces of a batch follow one another.
+  for (size_t first = 0; first < pieces.size();) {
+    const size_t batchIndex = pieces[first].BatchIndex;
+    const DrawList::Batch& batch = list.Batches()[batchIndex];
+    const TextureCache::Copy& copy = layer.Copies[batchIndex];
+    Parts& parts = streams.BatchParts[batchIndex];
+    size_t end = first;
+    _sortings.clear();
+    for (; end < pieces.size() && pieces[end].BatchIndex == batchIndex; ++end) {
+      _sortings.push_back(SortingOf(list, pieces[end], batch, copy));
+    }
+
+    parts.FirstOpaqueRun = streams.Runs.size();
+    for (size_t i = end; i-- > first;) {
+      const Sorting& sorting = _sortings[i - first];
+      if (!sorting.IsOpaque) continue;
+      const size_t before = _depthIndices.size();
+      add(i);
+      AddToRun(streams, parts.FirstOpaqueRun, sorting.Level, before);
+    }
+    parts.OpaqueRunCount = streams.Runs.size() - parts.FirstOpaqueRun;
+
+    parts.FirstBlendedRun = streams.Runs.size();
+    for (size_t i = first; i < end; ++i) {
+      const Sorting& sorting = _sortings[i - first];
+      if (sorting.IsOpaque || sorting.IsClear) continue;
+      const size_t before = _depthIndices.size();
+      add(i);
+      AddToRun(streams, parts.FirstBlendedRun, sorting.Level, before);
+    }
+    parts.BlendedRunCount = streams.Runs.size() - parts.FirstBlendedRun;
+    first = end;
+  }
+
+  glBindVertexArray(streams.DepthLayout);
+  Engine::Upload(GL_ARRAY_BUFFER, streams.DepthVertices, std::span<const DepthVertex>(_depthVertices));
+  Engine::Upload(GL_ELEMENT_ARRAY_BUFFER, streams.DepthIndices, std::span<const uint32_t>(_depthIndices));
+}
+
+void BatchPass::AddToRun(Streams& streams, size_t firstRun, int level, size_t firstIndex) {
+  const size_t count = _depthIndices.size() - firstIndex;
+  if (streams.Runs.size() > firstRun && streams.Runs.back().Level == level) {
+    streams.Runs.back().IndexCount += count;
+  } else {
+    streams.Runs.push_back({firstIndex, count, level});
   }
 }
 
 int BatchPass::Draw(size_t layerIndex, const Layer& layer, const PixelArea& area, bool isPlain) {
   const std::span<const DrawList::Batch> batches = layer.List.Batches();
   if (batches.empty()) return 0;
-  glBindVertexArray(_streams.at(layerIndex)->Layout);
+  const Streams& streams = *_streams.at(layerIndex);
   glEnable(GL_SCISSOR_TEST);
+  glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
   int drawCalls = 0;
-
-  bool hasOpaque = false;
-  for (size_t i = 0; i < batches.size() && !isPlain; ++i) {
-    hasOpaque = hasOpaque || IsOpaque(batches[i], layer.Copies[i]);
+  if (isPlain) {
+    glBindVertexArray(streams.Layout);
+    glEnable(GL_BLEND);
+    for (size_t i = 0; i < batches.size(); ++i) {
+      drawCalls += DrawRun(layer, i, area, true, {batches[i].FirstIndex, batches[i].IndexCount});
+    }
+    glDisable(GL_BLEND);
+    glDisable(GL_SCISSOR_TEST);
+    return drawCalls;
   }
+
+  glBindVertexArray(streams.DepthLayout);
+  const std::span<const Parts> parts = streams.BatchParts;
+  const std::span<const Run> runs = streams.Runs;
+  const bool hasOpaque = std::ranges::any_of(parts, [](const Parts& part) { return part.OpaqueRunCount > 0; });
   if (hasOpaque) {
     glScissor(area.Min.x, area.Min.y, area.Max.x - area.Min.x, area.Max.y - area.Min.y);
     glDepthMask(GL_TRUE);
@@ -137,8 +299,8 @@ int BatchPass::Draw(size_t layerIndex, const Layer& layer, const PixelArea& area
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
     for (size_t i = batches.size(); i-- > 0;) {
-      if (IsOpaque(batches[i], layer.Copies[i])) {
-        drawCalls += DrawBatch(layer, i, area, isPlain, DepthOf(i, batches.size()));
+      for (const Run& run : runs.subspan(parts[i].FirstOpaqueRun, parts[i].OpaqueRunCount)) {
+        drawCalls += DrawRun(layer, i, area, false, run);
       }
     }
     glDepthMask(GL_FALSE);
@@ -146,10 +308,9 @@ int BatchPass::Draw(size_t layerIndex, const Layer& layer, const PixelArea& area
   }
 
   glEnable(GL_BLEND);
-  glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
   for (size_t i = 0; i < batches.size(); ++i) {
-    if (!hasOpaque || !IsOpaque(batches[i], layer.Copies[i])) {
-      drawCalls += DrawBatch(layer, i, area, isPlain, hasOpaque ? DepthOf(i, batches.size()) : 0);
+    for (const Run& run : runs.subspan(parts[i].FirstBlendedRun, parts[i].BlendedRunCount)) {
+      drawCalls += DrawRun(layer, i, area, false, run);
     }
   }
   glDisable(GL_BLEND);
@@ -160,29 +321,43 @@ int BatchPass::Draw(size_t layerIndex, const Layer& layer, const PixelArea& area
 }
 
 const BatchPass::Shader& BatchPass::ShaderFor(const DrawList::Batch& batch, const TextureCache::Copy& copy,
-                                              bool isPlain) const {
+                                              bool isPlain, int level) {
   const bool isShaded = isPlain || batch.Look != DrawList::Shading();
-  const Texturing texturing = isPlain || copy.HasMipmaps ? Biased : copy.IsWhite ? Untextured : Textured;
-  return *_shaders[(isShaded ? TexturingCount : 0) + texturing];
+  const Texturing texturing = isPlain || (copy.HasMipmaps && level < 0) ? Biased : copy.IsWhite ? Untextured : Textured;
+  std::unique_ptr<Shader>& shader = _shaders[(isShaded ? TexturingCount : 0) + texturing];
+  if (!shader) shader = std::make_unique<Shader>(isShaded, texturing);
+  return *shader;
 }
 
-int BatchPass::DrawBatch(const Layer& layer, size_t index, const PixelArea& area, bool isPlain, float depth) {
+int BatchPass::DrawRun(const Layer& layer, size_t index, const PixelArea& area, bool isPlain, const Run& run) {
   const DrawList::Batch& batch = layer.List.Batches()[index];
   const TextureCache::Copy& copy = layer.Copies[index];
   // The plain way trusts no bounds, so that it stays a fair reference.
   PixelArea drawn = area.Within(ClipArea(batch.Clip));
   if (!isPlain) drawn = drawn.Within({batch.Min, batch.Max});
-  if (copy.Name == 0 || batch.IndexCount == 0 || drawn.IsEmpty()) return 0;
+  if (copy.Name == 0 || run.IndexCount == 0 || drawn.IsEmpty()) return 0;
 
-  const Shader& shader = ShaderFor(batch, copy, isPlain);
+  const Shader& shader = ShaderFor(batch, copy, isPlain, run.Level);
   shader.Program.Use();
   glUniform2f(shader.ScreenSize, Screen::Size().x, Screen::Size().y);
-  glUniform1f(shader.Depth, depth);
   glUniform3f(shader.Shading, batch.Look.Saturation, batch.Look.Glow, batch.Look.IsAdditive ? 0 : 1);
   glBindTexture(GL_TEXTURE_2D, copy.Name);
+  // A copy with smaller versions is read from the one level that the rasteriser would choose, which spares it the
+  // choosing.
+  const bool isOneLevel = copy.HasMipmaps && run.Level >= 0;
+  if (isOneLevel) {
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_BASE_LEVEL, run.Level);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, run.Level);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+  }
   glScissor(drawn.Min.x, drawn.Min.y, drawn.Max.x - drawn.Min.x, drawn.Max.y - drawn.Min.y);
-  glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.IndexCount), GL_UNSIGNED_INT,
-                 BufferOffset(batch.FirstIndex * sizeof(uint32_t)));
+  glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(run.IndexCount), GL_UNSIGNED_INT,
+                 BufferOffset(run.FirstIndex * sizeof(uint32_t)));
+  if (isOneLevel) {
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_BASE_LEVEL, 0);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 1000);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
+  }
   return 1;
 }
 

@@ -12,8 +12,14 @@ namespace Engine {
 
 /// Draws the batches of `DrawList`s into the bound target, which has the size of the screen. In the plain way each
 /// batch goes through the one general shader and is blended. Otherwise a batch pays only for the shading that it
-/// uses, and the opaque ones go first, front to back and unblended, so that nothing is drawn beneath them; that needs
+/// uses, and the opaque pieces go first, front to back and unblended, so that nothing is drawn beneath them; that needs
 /// a depth buffer in the target.
+///
+/// The quick way also spares what it can of a piece without changing a pixel: a piece whose level of the texture is
+/// certain is read from that level alone, which spares the rasteriser the choosing, a piece whose texels there are all
+/// transparent is not drawn, and one whose texels are all opaque counts as opaque. Pieces keep their own triangles:
+/// triangles cut to fit would be interpolated with other rounding, and the rasteriser's smooth filtering weighs texels
+/// coarsely enough that this shows at a hard edge.
 class BatchPass {
  public:
   /// The list's batches with the copies of their textures, one for each.
@@ -24,8 +30,9 @@ class BatchPass {
 
   BatchPass();
 
-  /// Hands the triangles of a frame's lists to the display, in the order in which `Draw` will name them.
-  void Upload(std::span<const Layer> layers);
+  /// Hands the triangles of a frame's lists to the display, in the order in which `Draw` will name them; in the quick
+  /// way, sorted as above.
+  void Upload(std::span<const Layer> layers, bool isPlain);
   /// Draws the batches of an uploaded layer that reach into `area`, and no pixel outside it. Returns the number of
   /// draw calls.
   int Draw(size_t layerIndex, const Layer& layer, const PixelArea& area, bool isPlain);
@@ -40,8 +47,26 @@ class BatchPass {
 
     GlProgram Program;
     GLint ScreenSize;
-    GLint Depth;
     GLint Shading;
+  };
+  /// A vertex of the quick way, with the depth of its piece.
+  struct DepthVertex {
+    Vector3 Position;
+    Vector2 TexCoord;
+    Pixel Tint;
+  };
+  /// Triangles of one batch that read the same level of its texture, or all levels as the copy is filtered (-1).
+  struct Run {
+    size_t FirstIndex = 0;
+    size_t IndexCount = 0;
+    int Level = -1;
+  };
+  /// A batch's runs in the quick way: those of the opaque pass, nearest first, then those of the blended one.
+  struct Parts {
+    size_t FirstOpaqueRun = 0;
+    size_t OpaqueRunCount = 0;
+    size_t FirstBlendedRun = 0;
+    size_t BlendedRunCount = 0;
   };
   struct Streams {
     Streams();
@@ -49,14 +74,38 @@ class BatchPass {
     GlVertexArray Layout;
     GlBuffer Vertices;
     GlBuffer Indices;
+    GlVertexArray DepthLayout;
+    GlBuffer DepthVertices;
+    GlBuffer DepthIndices;
+    /// One for each batch.
+    std::vector<Parts> BatchParts;
+    std::vector<Run> Runs;
+  };
+  /// How the quick way draws a piece.
+  struct Sorting {
+    /// The level of the texture that it reads, or -1 when that is not certain or the copy has only one.
+    int Level = -1;
+    /// Whether it is drawn with the opaque pieces.
+    bool IsOpaque = false;
+    /// Whether it can change no pixel.
+    bool IsClear = false;
   };
 
-  const Shader& ShaderFor(const DrawList::Batch& batch, const TextureCache::Copy& copy, bool isPlain) const;
-  int DrawBatch(const Layer& layer, size_t index, const PixelArea& area, bool isPlain, float depth);
+  static Sorting SortingOf(const DrawList& list, const DrawList::Piece& piece, const DrawList::Batch& batch,
+                           const TextureCache::Copy& copy);
 
-  /// Without and then with shading, each in every `Texturing`.
+  void Sort(const Layer& layer, Streams& streams);
+  /// Adds the triangles to the last run when it reads the same level, or begins a run.
+  void AddToRun(Streams& streams, size_t firstRun, int level, size_t firstIndex);
+  const Shader& ShaderFor(const DrawList::Batch& batch, const TextureCache::Copy& copy, bool isPlain, int level);
+  int DrawRun(const Layer& layer, size_t index, const PixelArea& area, bool isPlain, const Run& run);
+
+  /// Made when first used: without and then with shading, each in every `Texturing`.
   std::array<std::unique_ptr<Shader>, 2 * TexturingCount> _shaders;
   std::vector<std::unique_ptr<Streams>> _streams;
+  std::vector<DepthVertex> _depthVertices;
+  std::vector<uint32_t> _depthIndices;
+  std::vector<Sorting> _sortings;
 };
 
 }  // namespace Engine

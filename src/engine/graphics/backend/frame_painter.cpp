@@ -165,7 +165,7 @@ int FramePainter::Draw(bool isPlain, std::optional<size_t> processed, const Scre
   bindFirst();
   _layers.clear();
   for (const View& view : _views) _layers.push_back({view.List, view.Copies});
-  _batches.Upload(_layers);
+  _batches.Upload(_layers, isPlain);
 
   // A camera with a background covers all that was drawn before it.
   size_t start = 0;
