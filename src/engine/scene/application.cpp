@@ -56,13 +56,13 @@ void Application::RunFrame(Seconds realDelta) {
 
   world.StartNewBehaviours();
   while (Clock::NextPhysicsStep()) {
-    world.RunCallback(&Behaviour::OnPhysicsStep);
+    world.RunCallback(FrameCallback::PhysicsStep);
     FrameLoop::Run(FramePhase::Physics);
   }
-  world.RunCallback(&Behaviour::OnFrame);
+  world.RunCallback(FrameCallback::Frame);
   Waits::ResumeDue();
   for (const FramePhase phase : {FramePhase::Timeline, FramePhase::Animation, FramePhase::Tween}) FrameLoop::Run(phase);
-  world.RunCallback(&Behaviour::OnLateFrame);
+  world.RunCallback(FrameCallback::LateFrame);
 
   FrameLoop::Run(FramePhase::Layout);
   FrameLoop::Run(FramePhase::Render);

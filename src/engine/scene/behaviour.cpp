@@ -20,6 +20,10 @@ void Behaviour::SetEnabled(bool enabled) {
 
 void Behaviour::Destroy() { World::Get().Doom(*this); }
 
+void Behaviour::OnPhysicsStep() { World::Get().Unhook(*this, FrameCallback::PhysicsStep); }
+void Behaviour::OnFrame() { World::Get().Unhook(*this, FrameCallback::Frame); }
+void Behaviour::OnLateFrame() { World::Get().Unhook(*this, FrameCallback::LateFrame); }
+
 void Behaviour::Refresh() {
   const auto canRun = [this] { return !_isRetired && _owner && _owner->IsActiveInHierarchy(); };
   if (canRun() && !std::exchange(_isCreated, true)) Guarded([this] { OnCreated(); });

@@ -35,9 +35,11 @@ class Behaviour : public Managed {
   virtual void OnDisabled() {}
   /// Once, before the first of the per-frame callbacks.
   virtual void OnStart() {}
-  virtual void OnPhysicsStep() {}
-  virtual void OnFrame() {}
-  virtual void OnLateFrame() {}
+  /// The per-frame callbacks. Those given here tell the world that the class has none of its own, and the world then
+  /// stops calling them, so that a frame does not reach every behaviour three times; an override never calls them.
+  virtual void OnPhysicsStep();
+  virtual void OnFrame();
+  virtual void OnLateFrame();
   /// Only when `OnCreated` has run. Links to the behaviour and its object still work here.
   virtual void OnDestroyed() {}
 

@@ -1,5 +1,7 @@
 #include "engine/scene/world.h"
 
+#include <array>
+
 #include "engine/core/global.h"
 
 namespace Engine {
@@ -71,12 +73,17 @@ void World::CloseScene() {
 void World::Enlist(Behaviour& behaviour) {
   behaviour._slot = _running.size();
   _running.push_back(&behaviour);
+  _callbacks.push_back(0xff);
   _hasUnstarted |= !behaviour._isStarted;
 }
 
 void World::Discharge(Behaviour& behaviour) {
   _running[std::exchange(behaviour._slot, Behaviour::NoSlot)] = nullptr;
   _hasGaps = true;
+}
+
+void World::Unhook(const Behaviour& behaviour, FrameCallback callback) {
+  if (behaviour.IsRunning()) _callbacks[behaviour._slot] &= ~(1u << static_cast<int>(callback));
 }
 
 void World::Doom(Managed& doomed) { _doomed.push_back(Share(doomed)); }
@@ -89,9 +96,17 @@ void World::StartNewBehaviours() {
   }
 }
 
-void World::RunCallback(void (Behaviour::*callback)()) {
+void World::RunCallback(FrameCallback callback) {
+  static constexpr std::array<void (Behaviour::*)(), 3> Callbacks{&Behaviour::OnPhysicsStep, &Behaviour::OnFrame,
+                                                                  &Behaviour::OnLateFrame};
+  const auto call = Callbacks[static_cast<size_t>(callback)];
+  const uint8_t bit = 1u << static_cast<int>(callback);
   StartNewBehaviours();
-  ForEachRunning([callback](Behaviour& behaviour) { (behaviour.*callback)(); });
+  // By index, since a callback may start other behaviours, which moves the list.
+  for (size_t i = 0, count = _running.size(); i < count; ++i) {
+    if (!(_callbacks[i] & bit)) continue;
+    if (Behaviour* behaviour = _running[i]) Guarded([&] { (behaviour->*call)(); });
+  }
 }
 
 void World::DestroyDoomed() {
@@ -137,8 +152,15 @@ void World::DestroyNow(Behaviour& behaviour) {
 }
 
 void World::CloseGaps() {
-  std::erase(_running, nullptr);
-  for (size_t i = 0; i < _running.size(); ++i) _running[i]->_slot = i;
+  size_t kept = 0;
+  for (size_t i = 0; i < _running.size(); ++i) {
+    if (!_running[i]) continue;
+    _callbacks[kept] = _callbacks[i];
+    (_running[kept] = _running[i])->_slot = kept;
+    ++kept;
+  }
+  _running.resize(kept);
+  _callbacks.resize(kept);
 }
 
 }  // namespace Engine

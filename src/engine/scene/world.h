@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <span>
 #include <string>
@@ -31,6 +32,9 @@ class LoadedScene final : public Managed {
   std::vector<std::shared_ptr<Managed>> _loaded;
 };
 
+/// The behaviours' callbacks that come in every frame.
+enum class FrameCallback : uint8_t { PhysicsStep, Frame, LateFrame };
+
 /// Owns the root objects and knows which behaviours run. One scene is open at a time.
 class World {
  public:
@@ -60,6 +64,8 @@ class World {
   std::vector<Ref<SceneObject>> SceneRoots() const;
   void Enlist(Behaviour& behaviour);
   void Discharge(Behaviour& behaviour);
+  /// Stops the callback for a running behaviour, whose class does not have it.
+  void Unhook(const Behaviour& behaviour, FrameCallback callback);
   void Doom(Managed& doomed);
 
   /// Calls the running behaviours in the order in which they began to run.
@@ -69,7 +75,8 @@ class World {
     }
   }
   void StartNewBehaviours();
-  void RunCallback(void (Behaviour::*callback)());
+  /// Calls it on the running behaviours that may have it, in order.
+  void RunCallback(FrameCallback callback);
   void DestroyDoomed();
   void DestroyAll();
 
@@ -81,6 +88,9 @@ class World {
   std::shared_ptr<LoadedScene> _scene;
   /// A behaviour that stops leaves a null, so that a pass over the list is not disturbed.
   std::vector<Behaviour*> _running;
+  /// For each of them, a bit for each frame callback that it may have. They are kept apart from the behaviours and
+  /// the list, so that a pass over those that lack a callback reads neither, which would cost cache misses.
+  std::vector<uint8_t> _callbacks;
   bool _hasGaps = false;
   bool _hasUnstarted = false;
   std::vector<std::shared_ptr<Managed>> _doomed;

@@ -18,11 +18,19 @@ class HideInHierarchy final : public Attribute {};
 /// that the event system does not know yet.
 class Component : public Object {
  public:
-  /// Never used twice in a run; 0 once the component is disposed.
-  int64_t InstanceId = IdGenerater::GenerateInstanceId();
   /// Shows the component in the scene's hierarchy, below the view of its parent.
   Ref<SceneObject> ViewGO;
+  /// Never used twice in a run; 0 once the component is disposed.
+  int64_t InstanceId = IdGenerater::GenerateInstanceId();
 
+ private:
+  friend class EventSystem;
+
+  /// The id under which the event system knows the component, or 0. It spares the frame loop a look-up. A pass reads
+  /// it and `InstanceId` for every component, so the two sit together and close to the fields of the derived class.
+  int64_t _registeredId = 0;
+
+ public:
   Component() = default;
   Component(const Component&) = delete;
   Component& operator=(const Component&) = delete;
@@ -62,12 +70,8 @@ class Component : public Object {
   static void Describe(TypeBuilder<Component>& type);
 
  private:
-  friend class EventSystem;
-
   std::weak_ptr<Component> _parent;
   bool _isFromPool = false;
-  /// The id under which the event system knows the component, or 0. It spares the frame loop a look-up.
-  int64_t _registeredId = 0;
 };
 
 /// A component with an id that may outlast the run.

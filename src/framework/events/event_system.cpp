@@ -46,7 +46,7 @@ void EventSystem::IndexTypes() {
 template <SystemKind Kind>
 bool EventSystem::TryFile(Reflected& system) {
   auto* match = dynamic_cast<ISystemOfKind<Kind>*>(&system);
-  if (match) _systems[&match->Type()][Kind].push_back(match);
+  if (match) _systems[&match->Type()][Kind].All.push_back(match);
   return match != nullptr;
 }
 
@@ -66,6 +66,9 @@ void EventSystem::FindSystems() {
     } else {
       fileUnderFirst.operator()<Update, LateUpdate, Start, Destroy, Load, Change, Deserialize>(*system);
     }
+  }
+  for (auto& entry : _systems) {
+    for (SystemList& list : entry.second.Others) list.Only = list.All.size() == 1 ? list.All.front() : nullptr;
   }
 }
 
@@ -90,7 +93,7 @@ void EventSystem::Add(const std::shared_ptr<Component>& component) {
   SystemTable& systems = SystemsOf(*component);
   for (Pass* pass : {&_loaders, &_updates, &_starts, &_lateUpdates}) {
     const SystemList& list = systems[pass->Kind];
-    if (!list.empty()) (pass->IsRunning ? pass->Arrivals : pass->Queue).push_back({component, id, &list});
+    if (!list.All.empty()) (pass->IsRunning ? pass->Arrivals : pass->Queue).push_back({component, id, &list});
   }
 }
 
@@ -119,13 +122,10 @@ void EventSystem::RunPass(Pass& pass) {
   for (size_t walked = 0; walked < queue.size();) {
     Visit* const end = queue.data() + queue.size();
     Visit* visit = queue.data() + walked;
-    for (; visit != end && IsDue(*visit); ++visit) RunSystems(*visit->Systems, *visit->Target);
+    while (visit != end && TryVisit(*visit)) ++visit;
     Visit* kept = visit;
     for (; visit != end; ++visit) {
-      if (!IsDue(*visit)) continue;
-      *kept = std::move(*visit);
-      RunSystems(*kept->Systems, *kept->Target);
-      ++kept;
+      if (TryVisit(*visit)) *kept++ = std::move(*visit);
     }
     walked = kept - queue.data();
     queue.resize(walked);

@@ -72,8 +72,14 @@ class EventSystem final : public Reflected {
   static void Describe(TypeBuilder<EventSystem>& type);
 
  private:
-  using SystemList = std::vector<IRunnableSystem*>;
   using HandlerList = std::vector<std::shared_ptr<IEvent>>;
+
+  /// The systems of one kind for one component class.
+  struct SystemList {
+    std::vector<IRunnableSystem*> All;
+    /// The system when there is just one, which spares the passes a loop.
+    IRunnableSystem* Only = nullptr;
+  };
 
   /// The systems of one component class.
   struct SystemTable {
@@ -105,15 +111,23 @@ class EventSystem final : public Reflected {
   void FindHandlers();
 
   SystemTable& SystemsOf(const Component& component) { return _systems[&component.GetType()]; }
-  /// The body of every pass's loop, where a call would cost as much as a small system.
-  [[gnu::always_inline]] static void RunSystems(const SystemList& systems, Component& component) {
+  /// Whether there were any. Inlined, as the body of every pass's loop, where a call would cost as much as a small
+  /// system.
+  [[gnu::always_inline]] static bool RunSystems(const SystemList& systems, Component& component) {
+    if (IRunnableSystem* only = systems.Only) [[likely]] {
+      Guarded([&] { only->RunExact(component); });
+      return true;
+    }
     // By index, since a system may register an assembly, which refills the list.
-    for (size_t i = 0; i < systems.size(); ++i) Guarded([&] { systems[i]->RunExact(component); });
+    for (size_t i = 0; i < systems.All.size(); ++i) Guarded([&] { systems.All[i]->RunExact(component); });
+    return !systems.All.empty();
   }
-  /// Whether the visit's component is still registered under its id, and has systems of the pass's kind.
-  static bool IsDue(const Visit& visit) {
-    const Component& component = *visit.Target;
-    return component._registeredId == visit.InstanceId && !component.IsDisposed() && !visit.Systems->empty();
+  /// Runs the visit's systems if it is still due: its component is still registered under its id, and its class has
+  /// systems of the pass's kind. Whether it was.
+  [[gnu::always_inline]] static bool TryVisit(const Visit& visit) {
+    Component& component = *visit.Target;
+    return component._registeredId == visit.InstanceId && !component.IsDisposed() &&
+           RunSystems(*visit.Systems, component);
   }
   void RunPass(Pass& pass);
   void Dispatch(std::string_view eventId, std::span<const Value> arguments);

@@ -42,6 +42,11 @@ class Probe : public Behaviour {
   void OnAppQuit() override { Note("quit"); }
 };
 
+/// Has a frame callback of its own, and no other.
+class Metronome final : public Behaviour {
+  void OnFrame() override { Console::Info(Name() + " tick"); }
+};
+
 class SceneObjectTest : public EngineTest {
  protected:
   SceneObjectTest() { Assembly::Model().Add<Probe>(); }
@@ -86,6 +91,25 @@ TEST_F(SceneObjectTest, AFailingCallbackIsLoggedAndTheOthersStillRun) {
   Step();
   EXPECT_THAT(TakeCalls(), HasSubstr("A frame, B frame, A late"));
   EXPECT_THAT(TakeErrors(), ElementsAre("Error: broken"));
+}
+
+TEST_F(SceneObjectTest, TheWorldStopsOnlyTheCallbacksThatAClassLacks) {
+  const Ref<SceneObject> first = SceneObject::Create("First");
+  first->AddBehaviour<Metronome>();
+  const Ref<Probe> probe = AddProbe("B");
+  probe->Owner().AddBehaviour<Metronome>();
+  Step();
+  first->Destroy();
+  Step();
+  TakeCalls();
+  // The others have moved into the place of the destroyed one.
+  Step();
+  EXPECT_EQ(TakeCalls(), "B frame, B tick, B late");
+
+  probe->Owner().SetActive(false);
+  probe->Owner().SetActive(true);
+  Step();
+  EXPECT_EQ(TakeCalls(), "B disabled, B enabled, B frame, B tick, B late");
 }
 
 TEST_F(SceneObjectTest, CallbacksMayCreateDestroyAndRescueObjects) {

@@ -38,6 +38,10 @@ class ActorLateSystem final : public ObjectSystem<ActorLateSystem, LateUpdateSys
   void LateUpdate(Actor& self) override { Note("late:" + self.Name); }
 };
 
+class ActorEchoSystem final : public ObjectSystem<ActorEchoSystem, UpdateSystem<Actor>> {
+  void Update(Actor& self) override { Note("echo:" + self.Name); }
+};
+
 class ActorLoadSystem final : public ObjectSystem<ActorLoadSystem, LoadSystem<Actor>> {
   void Load(Actor& self) override { Note("load:" + self.Name); }
 };
@@ -121,6 +125,14 @@ TEST_F(EventSystemTest, APassSurvivesWhateverASystemDoes) {
   Cast("c")->Deed = &Game::Close;
   Cast("d");
   EXPECT_THAT(Frame(), testing::EndsWith("a b c d"));
+  EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Stage fright.")));
+}
+
+TEST_F(EventSystemTest, SeveralSystemsOfAKindRunInTheirOrderEachOnItsOwn) {
+  Register<ActorEchoSystem>();
+  Cast("a")->Deed = [] { throw InvalidOperationError("Stage fright."); };
+  Cast("b");
+  EXPECT_EQ(Frame(), "start:a start:b a echo:a b echo:b");
   EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Stage fright.")));
 }
 
