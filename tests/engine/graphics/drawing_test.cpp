@@ -329,5 +329,26 @@ TEST_F(DrawingTest, PiecesSortedByWhatTheyReadOfTheirLevelGiveThePictureOfTheFul
   }
 }
 
+TEST_F(DrawingTest, APieceCutToWhereItShowsAnythingGivesThePictureOfTheFullRedraw) {
+  // A hairline a few texels in from the transparent left border, and hard and translucent edges well inside it.
+  WriteSvg("lined.svg", R"(width="64" height="64")",
+           R"(<path d="M8 6v50M12 20h40" stroke="#08f"/><path d="M20 30 Q36 20 52 34 V50 H20 Z" fill="#fe8"/>
+              <rect x="24" y="40" width="20" height="6" fill="#0a4" fill-opacity="0.5"/>)");
+  // Enlarged and shrunk to certain levels and between them, upright and mirrored, at fractions of a pixel.
+  for (const float scale : {0.3f, 0.5f, 0.64f, 0.81f, 1.3f, 2.5f}) {
+    for (const float mirror : {1.0f, -1.0f}) {
+      SCOPED_TRACE(Format("scale {0}, mirrored {1}", scale, mirror < 0));
+      for (int step = 0; step < 5; ++step) {
+        Show(Square("Back", "#204080", 0, R"("scale": 3)") + "," +
+             Format(R"({{"name": "Art", "position": [{0}, {1}], "scale": [{2}, {3}], "behaviours": [
+               {{"type": "SpriteRenderer", "Sprite": "lined.svg"}}]}})",
+                    -0.5f + 0.0737f * static_cast<float>(step), 0.1f - 0.0291f * static_cast<float>(step),
+                    mirror * scale, scale));
+        EXPECT_EQ(Differences(Display::ReadPixels(), FullRedraw()), 0) << step;
+      }
+    }
+  }
+}
+
 }  // namespace
 }  // namespace Engine

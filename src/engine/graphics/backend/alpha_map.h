@@ -24,17 +24,25 @@ class AlphaMap {
     Opaque,
   };
 
+  /// What samples taken within a region read of a level.
+  struct Reading {
+    Cover What = Clear;
+    /// On each axis, the first and the last texel that they read that is not clear; meaningless when `What` is
+    /// `Clear`.
+    glm::ivec2 FirstShown{0}, LastShown{0};
+  };
+
   /// Premultiplied pixels of the largest level, row by row from the bottom.
   AlphaMap(std::span<const Pixel> pixels, glm::ivec2 size);
 
   /// Adds the next smaller level, as the copy has it.
   void AddLevel(std::span<const Pixel> pixels, glm::ivec2 size);
   size_t LevelCount() const { return _levels.size(); }
-  glm::ivec2 Size() const { return _levels.front().Size; }
+  glm::ivec2 Size(size_t level = 0) const { return _levels.at(level).Size; }
 
   /// What samples taken within the region from `least` to `most` (texture coordinates) read at `level`, where smooth
   /// filtering reads the four texels around each. Worked out once for each region and level.
-  Cover CoverOf(Vector2 least, Vector2 most, size_t level);
+  Reading ReadingOf(Vector2 least, Vector2 most, size_t level);
 
  private:
   struct Level {
@@ -42,10 +50,10 @@ class AlphaMap {
     std::vector<Cover> Texels;
   };
 
-  static Cover Find(const Level& level, Vector2 least, Vector2 most);
+  static Reading Find(const Level& level, Vector2 least, Vector2 most);
 
   std::vector<Level> _levels;
-  std::map<std::tuple<float, float, float, float, size_t>, Cover> _covers;
+  std::map<std::tuple<float, float, float, float, size_t>, Reading> _readings;
 };
 
 }  // namespace Engine

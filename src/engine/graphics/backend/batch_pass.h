@@ -2,6 +2,8 @@
 
 #include <array>
 #include <memory>
+#include <optional>
+#include <span>
 #include <vector>
 
 #include "engine/graphics/backend/damage.h"
@@ -17,9 +19,9 @@ namespace Engine {
 ///
 /// The quick way also spares what it can of a piece without changing a pixel: a piece whose level of the texture is
 /// certain is read from that level alone, which spares the rasteriser the choosing, a piece whose texels there are all
-/// transparent is not drawn, and one whose texels are all opaque counts as opaque. Pieces keep their own triangles:
-/// triangles cut to fit would be interpolated with other rounding, and the rasteriser's smooth filtering weighs texels
-/// coarsely enough that this shows at a hard edge.
+/// transparent is not drawn, and one whose texels are all opaque counts as opaque. An upright piece read from one level
+/// is cut to the pixels whose samples can reach a texel there that is not transparent; the pixels that are left keep
+/// the texture coordinates of the whole piece, give or take the rasteriser's rounding.
 class BatchPass {
  public:
   /// The list's batches with the copies of their textures, one for each.
@@ -89,10 +91,16 @@ class BatchPass {
     bool IsOpaque = false;
     /// Whether it can change no pixel.
     bool IsClear = false;
+    /// The corners of the part of an upright piece that can change a pixel, drawn in its place.
+    std::optional<std::array<DrawList::ScreenVertex, 4>> Cut;
   };
 
   static Sorting SortingOf(const DrawList& list, const DrawList::Piece& piece, const DrawList::Batch& batch,
                            const TextureCache::Copy& copy);
+  /// The corners of an upright piece cut to the pixels that can read a texel that is not clear of a level `texels`
+  /// wide, or none when no pixel can.
+  static std::optional<std::array<DrawList::ScreenVertex, 4>> CutToShown(
+      std::span<const DrawList::ScreenVertex, 4> corners, const AlphaMap::Reading& reading, glm::ivec2 texels);
 
   void Sort(const Layer& layer, Streams& streams);
   /// Adds the triangles to the last run when it reads the same level, or begins a run.
