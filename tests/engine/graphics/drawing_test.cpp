@@ -191,17 +191,6 @@ TEST_F(DrawingTest, ReadsBackARectangleOfTheFrameThatWasDrawn) {
   EXPECT_THAT(part->Pixels().At(25, 15), Shows("#000000"));
 }
 
-/// The number of pixels in which the two pictures differ by more than one in a channel.
-int64_t Differences(const Bitmap& first, const Bitmap& second) {
-  int64_t count = 0;
-  for (size_t i = 0; i < first.Pixels().size(); ++i) {
-    const Pixel a = first.Pixels()[i];
-    const Pixel b = second.Pixels()[i];
-    count += std::abs(a.r - b.r) > 1 || std::abs(a.g - b.g) > 1 || std::abs(a.b - b.b) > 1;
-  }
-  return count;
-}
-
 Bitmap FullRedraw() {
   Display::SetFullRedraw(true);
   Bitmap picture = Display::ReadPixels();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdlib>
+
 #include "engine/assets/content.h"
 #include "engine/core/text.h"
 #include "engine/graphics/display.h"
@@ -38,6 +40,18 @@ class PictureTest : public EngineTest {
   }
 
   static Pixel PixelAt(int x, int y) { return Display::ReadPixels().At(x, y); }
+
+  /// The number of pixels in which the two pictures differ by more than one in a channel, or -1 for other sizes.
+  static int64_t Differences(const Bitmap& first, const Bitmap& second) {
+    if (first.Width() != second.Width() || first.Height() != second.Height()) return -1;
+    int64_t count = 0;
+    for (size_t i = 0; i < first.Pixels().size(); ++i) {
+      const Pixel a = first.Pixels()[i];
+      const Pixel b = second.Pixels()[i];
+      count += std::abs(a.r - b.r) > 1 || std::abs(a.g - b.g) > 1 || std::abs(a.b - b.b) > 1;
+    }
+    return count;
+  }
 };
 
 }  // namespace Engine

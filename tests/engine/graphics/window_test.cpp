@@ -72,18 +72,6 @@ class DesktopWindowTest : public PictureTest {
     Display::PumpEvents();
   }
 
-  /// The number of pixels in which the two pictures differ by more than one in a channel, or -1 for other sizes.
-  static int64_t Differences(const Bitmap& first, const Bitmap& second) {
-    if (first.Width() != second.Width() || first.Height() != second.Height()) return -1;
-    int64_t count = 0;
-    for (size_t i = 0; i < first.Pixels().size(); ++i) {
-      const Pixel a = first.Pixels()[i];
-      const Pixel b = second.Pixels()[i];
-      count += std::abs(a.r - b.r) > 1 || std::abs(a.g - b.g) > 1 || std::abs(a.b - b.b) > 1;
-    }
-    return count;
-  }
-
   /// How the frame that the window was given differs from its full redraw.
   int64_t DifferencesFromFullRedraw() {
     const Bitmap shown = Display::ReadPixels();
