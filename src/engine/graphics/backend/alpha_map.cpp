@@ -7,8 +7,6 @@
 namespace Engine {
 namespace {
 
-/// How far, in texels, a sample may stray from where its texture coordinates say, for the rasteriser's rounding.
-constexpr double Margin = 1.0 / 16;
 /// Regions remembered at most, for art whose texture coordinates keep moving.
 constexpr size_t MostRemembered = 4096;
 
@@ -37,8 +35,8 @@ AlphaMap::Reading AlphaMap::Find(const Level& level, Vector2 least, Vector2 most
   // A sample reads the two texels on either side of it on each axis; beyond the edge of the texture, the edge texel.
   const glm::dvec2 size = level.Size;
   const glm::dvec2 edge = size - 1.0;
-  const glm::ivec2 first(glm::clamp(glm::floor(glm::dvec2(least) * size - 0.5 - Margin), glm::dvec2(0), edge));
-  const glm::ivec2 last(glm::clamp(glm::floor(glm::dvec2(most) * size - 0.5 + Margin) + 1.0, glm::dvec2(0), edge));
+  const glm::ivec2 first(glm::clamp(glm::floor(glm::dvec2(least) * size - 0.5 - Rounding), glm::dvec2(0), edge));
+  const glm::ivec2 last(glm::clamp(glm::floor(glm::dvec2(most) * size - 0.5 + Rounding) + 1.0, glm::dvec2(0), edge));
   glm::ivec2 firstShown(INT_MAX);
   glm::ivec2 lastShown(INT_MIN);
   bool isOpaque = true;

@@ -24,6 +24,10 @@ class AlphaMap {
     Opaque,
   };
 
+  /// How far, in texels, a sample may stray from where its texture coordinates say, for the rasteriser's rounding.
+  /// Whatever draws less than a whole piece by what the map says must allow the same.
+  static constexpr double Rounding = 1.0 / 16;
+
   /// What samples taken within a region read of a level.
   struct Reading {
     Cover What = Clear;

@@ -135,15 +135,14 @@ struct Axis {
 
 /// Narrows an axis to the pixels whose samples can read one of the texels from `first` to `last` of a level `texels`
 /// wide, or to nothing. A sample reads a texel when it lies less than a texel from the texel's middle; with the
-/// rasteriser's rounding (`Margin`), in texels of the level. A new edge lies on the border between two pixels and
-/// takes the texture coordinate that the piece's own map from screen to texture gives it there, so that a pixel that
-/// is left samples where it did.
+/// rasteriser's rounding (`AlphaMap::Rounding`), in texels of the level. A new edge lies on the border between two
+/// pixels and takes the texture coordinate that the piece's own map from screen to texture gives it there, so that a
+/// pixel that is left samples where it did.
 std::optional<Axis> Narrowed(const Axis& axis, int first, int last, int texels) {
-  constexpr double Margin = 1.0 / 16;
   const double perPixel = (double(axis.TexTo) - axis.TexFrom) / (double(axis.To) - axis.From);
   const auto placeOf = [&](double texel) { return axis.From + (texel / texels - axis.TexFrom) / perPixel; };
-  const double reachFrom = placeOf(first - 0.5 - Margin);
-  const double reachTo = placeOf(last + 1.5 + Margin);
+  const double reachFrom = placeOf(first - 0.5 - AlphaMap::Rounding);
+  const double reachTo = placeOf(last + 1.5 + AlphaMap::Rounding);
   // The pixels whose middles lie within the reach.
   const double low = std::ceil(std::min(reachFrom, reachTo) - 0.5);
   const double high = std::floor(std::max(reachFrom, reachTo) + 0.5);
@@ -272,9 +271,10 @@ void BatchPass::Sort(const Layer& layer, Streams& streams) {
   streams.Runs.clear();
 
   // Each piece has a depth of its own, a later one nearer: from -1 (near) to 1 (far, as cleared).
-  // A cut piece keeps its triangles over the corners of its cut.
-  const auto add = [&](size_t index, const Sorting& sorting) {
+  // A cut piece keeps its triangles over the corners of its cut. The piece joins the last of the runs from `firstRun`.
+  const auto add = [&](size_t index, const Sorting& sorting, size_t firstRun) {
     const DrawList::Piece& piece = pieces[index];
+    const size_t firstIndex = _depthIndices.size();
     const float depth = 1 - 2 * static_cast<float>(index + 1) / static_cast<float>(pieces.size() + 1);
     const auto base = static_cast<uint32_t>(_depthVertices.size()) - piece.FirstVertex;
     const std::span<const DrawList::ScreenVertex> vertices =
@@ -286,6 +286,7 @@ void BatchPass::Sort(const Layer& layer, Streams& streams) {
     for (const uint32_t index : list.Indices().subspan(piece.FirstIndex, piece.IndexCount)) {
       _depthIndices.push_back(base + index);
     }
+    AddToRun(streams, firstRun, sorting.Level, firstIndex);
   };
 
   // The pieces of a batch follow one another.
@@ -303,20 +304,14 @@ void BatchPass::Sort(const Layer& layer, Streams& streams) {
     parts.FirstOpaqueRun = streams.Runs.size();
     for (size_t i = end; i-- > first;) {
       const Sorting& sorting = _sortings[i - first];
-      if (!sorting.IsOpaque) continue;
-      const size_t before = _depthIndices.size();
-      add(i, sorting);
-      AddToRun(streams, parts.FirstOpaqueRun, sorting.Level, before);
+      if (sorting.IsOpaque) add(i, sorting, parts.FirstOpaqueRun);
     }
     parts.OpaqueRunCount = streams.Runs.size() - parts.FirstOpaqueRun;
 
     parts.FirstBlendedRun = streams.Runs.size();
     for (size_t i = first; i < end; ++i) {
       const Sorting& sorting = _sortings[i - first];
-      if (sorting.IsOpaque || sorting.IsClear) continue;
-      const size_t before = _depthIndices.size();
-      add(i, sorting);
-      AddToRun(streams, parts.FirstBlendedRun, sorting.Level, before);
+      if (!sorting.IsOpaque && !sorting.IsClear) add(i, sorting, parts.FirstBlendedRun);
     }
     parts.BlendedRunCount = streams.Runs.size() - parts.FirstBlendedRun;
     first = end;
