@@ -33,11 +33,12 @@ auto CreateListItem() {
 class ZentorBufferReader {
  public:
   ZentorBufferReader() = default;
-  explicit ZentorBufferReader(ByteView buffer) : _buffer(buffer) {}
+  explicit ZentorBufferReader(ByteView buffer)
+      : _start(buffer.data()), _next(buffer.data()), _end(buffer.data() + buffer.size()) {}
 
   void Reset() { *this = {}; }
-  void ResetPosition() { _position = 0; }
-  bool IsEof() const { return _position >= _buffer.size(); }
+  void ResetPosition() { _next = _start; }
+  bool IsEof() const { return _next >= _end; }
 
   /// Returns the number read, which is 0 at the end.
   template <WireInteger T>
@@ -47,8 +48,8 @@ class ZentorBufferReader {
       Fail("The bytes end inside a field.");
     }
     T bigEndian;
-    std::memcpy(&bigEndian, _buffer.data() + _position, sizeof(T));
-    _position += sizeof(T);
+    std::memcpy(&bigEndian, _next, sizeof(T));
+    _next += sizeof(T);
     return number = ByteConverter::ReverseEndian(bigEndian);
   }
   bool Read(bool& flag) { return flag = Next<uint8_t>() != 0; }
@@ -73,7 +74,7 @@ class ZentorBufferReader {
   template <WireRecord T>
   void Read(std::optional<T>& record) {
     if (!record) record = BasicClassTypeUtil::CreateObject<T>();
-    Read(*record);
+    ReadElement(*record);
   }
 
   template <class T>
@@ -84,7 +85,7 @@ class ZentorBufferReader {
     // Each element is made in place, as `CreateListItem` makes it, and taken back out when its read fails.
     for (int i = 0; i < count; ++i) {
       try {
-        Read(list.emplace_back());
+        ReadElement(list.emplace_back());
       } catch (...) {
         list.pop_back();
         throw;
@@ -95,7 +96,7 @@ class ZentorBufferReader {
   template <WireRecord T>
   int ReadList(std::vector<T>& list, int count) {
     int read = 0;
-    for (; read < count && read < std::ssize(list); ++read) Read(list[read]);
+    for (; read < count && read < std::ssize(list); ++read) ReadElement(list[read]);
     return read;
   }
   template <WireRecord T>
@@ -110,7 +111,8 @@ class ZentorBufferReader {
     for (int left = ReadCount(); left > 0; --left) {
       auto key = BasicClassTypeUtil::CreateObject<Key>();
       auto mapped = BasicClassTypeUtil::CreateObject<Mapped>();
-      ReadFields(key, mapped);
+      ReadElement(key);
+      ReadElement(mapped);
       if (!entries.emplace(std::move(key), std::move(mapped)).second) Fail("A map repeats a key.");
     }
     if (!entries.empty()) map = std::move(entries);
@@ -131,7 +133,19 @@ class ZentorBufferReader {
  private:
   [[noreturn]] static void Fail(const char* reason);
 
-  size_t Remaining() const { return _buffer.size() - _position; }
+  size_t Remaining() const { return _end - _next; }
+
+  /// Reads a value that a list or an optional holds. A record there is exactly a `T`, so its hooks are called without
+  /// a look-up.
+  template <class T>
+  void ReadElement(T& element) {
+    if constexpr (WireRecord<T>) {
+      element.T::BeforeDecode(*this);
+      element.T::ReadFrom(*this);
+    } else {
+      Read(element);
+    }
+  }
 
   template <class T>
   T Next() {
@@ -141,14 +155,18 @@ class ZentorBufferReader {
 
   ByteView Take(size_t size) {
     if (size > Remaining()) Fail("The bytes end inside a field.");
-    _position += size;
-    return _buffer.subspan(_position - size, size);
+    const ByteView run(_next, size);
+    _next += size;
+    return run;
   }
 
   ByteView TakeRun() { return Take(std::max(Next<int32_t>(), 0)); }
 
-  ByteView _buffer;
-  size_t _position = 0;
+  // Pointers rather than a span and an offset: a record's integer fields, written between two reads, cannot alias
+  // them, so the compiler keeps them in registers across a whole record.
+  const uint8_t* _start = nullptr;
+  const uint8_t* _next = nullptr;
+  const uint8_t* _end = nullptr;
 };
 
 }  // namespace Nimbex
