@@ -26,8 +26,8 @@ class Component : public Object {
  private:
   friend class EventSystem;
 
-  /// The id under which the event system knows the component, or 0. It spares the frame loop a look-up. A pass reads
-  /// it and `InstanceId` for every component, so the two sit together and close to the fields of the derived class.
+  /// The id under which the event system knows the component, or 0. It spares the frame loop a look-up: a pass reads
+  /// it for every component, so it sits close to the fields of the derived class.
   int64_t _registeredId = 0;
 
  public:

@@ -123,11 +123,10 @@ class EventSystem final : public Reflected {
     return !systems.All.empty();
   }
   /// Runs the visit's systems if it is still due: its component is still registered under its id, and its class has
-  /// systems of the pass's kind. Whether it was.
+  /// systems of the pass's kind. Whether it was. A disposed component is not registered, so the id alone tells.
   [[gnu::always_inline]] static bool TryVisit(const Visit& visit) {
     Component& component = *visit.Target;
-    return component._registeredId == visit.InstanceId && !component.IsDisposed() &&
-           RunSystems(*visit.Systems, component);
+    return component._registeredId == visit.InstanceId && RunSystems(*visit.Systems, component);
   }
   void RunPass(Pass& pass);
   void Dispatch(std::string_view eventId, std::span<const Value> arguments);
