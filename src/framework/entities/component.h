@@ -25,6 +25,7 @@ class Component : public Object {
 
  private:
   friend class EventSystem;
+  friend struct PassVisit;
 
   /// The id under which the event system knows the component, or 0. It spares the frame loop a look-up: a pass reads
   /// it for every component, so it sits close to the fields of the derived class.

@@ -122,7 +122,16 @@ void EventSystem::RunPass(Pass& pass) {
   for (size_t walked = 0; walked < queue.size();) {
     Visit* const end = queue.data() + queue.size();
     Visit* visit = queue.data() + walked;
-    while (visit != end && TryVisit(*visit)) ++visit;
+    // A run of visits that share one system goes through it in one call; a visit that no run takes is tried alone.
+    while (visit != end) {
+      IRunnableSystem* only = visit->Systems->Only;
+      Visit* next = only ? only->RunEach(visit, end) : visit;
+      if (next == visit) {
+        if (!TryVisit(*visit)) break;
+        ++next;
+      }
+      visit = next;
+    }
     Visit* kept = visit;
     for (; visit != end; ++visit) {
       if (TryVisit(*visit)) *kept++ = std::move(*visit);

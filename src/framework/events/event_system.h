@@ -74,13 +74,6 @@ class EventSystem final : public Reflected {
  private:
   using HandlerList = std::vector<std::shared_ptr<IEvent>>;
 
-  /// The systems of one kind for one component class.
-  struct SystemList {
-    std::vector<IRunnableSystem*> All;
-    /// The system when there is just one, which spares the passes a loop.
-    IRunnableSystem* Only = nullptr;
-  };
-
   /// The systems of one component class.
   struct SystemTable {
     std::vector<IAwakeSystem*> Awake;
@@ -89,12 +82,7 @@ class EventSystem final : public Reflected {
     SystemList& operator[](SystemKind kind) { return Others[static_cast<size_t>(kind) - 1]; }
   };
 
-  /// A component in a pass, with all that the pass needs already looked up.
-  struct Visit {
-    std::shared_ptr<Component> Target;
-    int64_t InstanceId;
-    const SystemList* Systems;
-  };
+  using Visit = PassVisit;
 
   struct Pass {
     SystemKind Kind;
@@ -123,10 +111,9 @@ class EventSystem final : public Reflected {
     return !systems.All.empty();
   }
   /// Runs the visit's systems if it is still due: its component is still registered under its id, and its class has
-  /// systems of the pass's kind. Whether it was. A disposed component is not registered, so the id alone tells.
+  /// systems of the pass's kind. Whether it was.
   [[gnu::always_inline]] static bool TryVisit(const Visit& visit) {
-    Component& component = *visit.Target;
-    return component._registeredId == visit.InstanceId && RunSystems(*visit.Systems, component);
+    return visit.IsDue() && RunSystems(*visit.Systems, *visit.Target);
   }
   void RunPass(Pass& pass);
   void Dispatch(std::string_view eventId, std::span<const Value> arguments);

@@ -5,7 +5,9 @@
 #include <type_traits>
 #include <typeinfo>
 #include <utility>
+#include <vector>
 
+#include "engine/core/console.h"
 #include "framework/entities/component.h"
 #include "framework/events/attributes.h"
 
@@ -32,16 +34,53 @@ class IAwake {
   virtual void Run(Component& component, A... arguments) = 0;
 };
 
+class IRunnableSystem;
+
+/// The systems of one kind for one component class, as the event system files them.
+struct SystemList {
+  std::vector<IRunnableSystem*> All;
+  /// The system when there is just one, which spares the passes a loop.
+  IRunnableSystem* Only = nullptr;
+};
+
+/// A component in one of the event system's passes, with all that the pass needs already looked up.
+struct PassVisit {
+  std::shared_ptr<Component> Target;
+  int64_t InstanceId;
+  const SystemList* Systems;
+
+  /// Whether the component is still registered under its id. A disposed component is not registered, so the id alone
+  /// tells.
+  bool IsDue() const { return Target->_registeredId == InstanceId; }
+};
+
 class IRunnableSystem : public ISystem {
  public:
   virtual void Run(Component& component) = 0;
 
  private:
   friend class EventSystem;
+  template <class Self, class Kind>
+  friend class ExactRun;
 
   /// `Run` for a component whose class is exactly `Type()`, which is how the event system files its systems. Those
   /// made with `ObjectSystem` need no cast then, and call their hook directly when they are final.
   virtual void RunExact(Component& component) { Run(component); }
+  /// Runs the visits from `visit` on while each is due and has this system as its only one, and returns the first that
+  /// it did not run. A pass hands each run of such visits over in one call, so that a final system's hook is called
+  /// with no look-up for each component.
+  virtual PassVisit* RunEach(PassVisit* visit, PassVisit* end) {
+    return RunWhileOnly(visit, end, [this](Component& component) { RunExact(component); });
+  }
+
+  template <class Hook>
+  PassVisit* RunWhileOnly(PassVisit* visit, PassVisit* end, Hook&& hook) {
+    // The list is read again for each visit, since a system may register an assembly, which refills it.
+    for (; visit != end && visit->IsDue() && visit->Systems->Only == this; ++visit) {
+      Guarded([&] { hook(*visit->Target); });
+    }
+    return visit;
+  }
 };
 
 template <SystemKind Kind>
@@ -222,6 +261,9 @@ class ExactRun : public Kind {
     } else {
       this->Run(component);
     }
+  }
+  PassVisit* RunEach(PassVisit* visit, PassVisit* end) override {
+    return this->RunWhileOnly(visit, end, [this](Component& component) { ExactRun::RunExact(component); });
   }
 };
 

@@ -128,6 +128,13 @@ TEST_F(EventSystemTest, APassSurvivesWhateverASystemDoes) {
   EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Stage fright.")));
 }
 
+TEST_F(EventSystemTest, ComponentsAfterARegistrationInAPassRunTheSystemsFoundThen) {
+  Cast("a")->Deed = [] { Register<ActorEchoSystem>(); };
+  Cast("b");
+  Cast("c");
+  EXPECT_EQ(Frame(), "start:a start:b start:c a b echo:b c echo:c");
+}
+
 TEST_F(EventSystemTest, SeveralSystemsOfAKindRunInTheirOrderEachOnItsOwn) {
   Register<ActorEchoSystem>();
   Cast("a")->Deed = [] { throw InvalidOperationError("Stage fright."); };
