@@ -333,8 +333,9 @@ void BatchPass::Sort(const Layer& layer, Streams& streams) {
 void BatchPass::AddToRun(Streams& streams, size_t firstRun, const Sorting& sorting, size_t firstIndex) {
   const size_t count = _depthIndices.size() - firstIndex;
   Run* last = streams.Runs.size() > firstRun ? &streams.Runs.back() : nullptr;
-  if (last && last->Level == sorting.Level && last->IsTinted == sorting.IsTinted) {
+  if (last && last->Level == sorting.Level) {
     last->IndexCount += count;
+    last->IsTinted = last->IsTinted || sorting.IsTinted;
   } else {
     streams.Runs.push_back({firstIndex, count, sorting.Level, sorting.IsTinted});
   }

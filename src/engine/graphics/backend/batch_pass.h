@@ -57,8 +57,8 @@ class BatchPass {
     Vector2 TexCoord;
     Pixel Tint;
   };
-  /// Triangles of one batch that read the same level of its texture, or all levels as the copy is filtered (-1), and
-  /// that all have a tint of opaque white or not.
+  /// Triangles of one batch that read the same level of its texture, or all levels as the copy is filtered (-1). A run
+  /// is drawn without a tint only when none of them has one, so that white pieces among tinted ones cost no draw call.
   struct Run {
     size_t FirstIndex = 0;
     size_t IndexCount = 0;
@@ -107,7 +107,7 @@ class BatchPass {
       std::span<const DrawList::ScreenVertex, 4> corners, const AlphaMap::Reading& reading, glm::ivec2 texels);
 
   void Sort(const Layer& layer, Streams& streams);
-  /// Adds the triangles to the last run when it reads the same level with the same need of a tint, or begins a run.
+  /// Adds the triangles to the last run when it reads the same level, or begins a run.
   void AddToRun(Streams& streams, size_t firstRun, const Sorting& sorting, size_t firstIndex);
   const Shader& ShaderFor(const DrawList::Batch& batch, const TextureCache::Copy& copy, bool isPlain, const Run& run);
   int DrawRun(const Layer& layer, size_t index, const PixelArea& area, bool isPlain, const Run& run);
