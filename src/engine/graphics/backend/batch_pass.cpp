@@ -33,7 +33,8 @@ void main() {
 
 // Colours are premultiplied, so one that covers nothing is added. Without smaller versions the bias changes nothing.
 // With a saturation of 1, no glow and full cover the shading changes nothing either, and the plain sprite is left with
-// texture times tint, or the tint alone for plain white.
+// texture times tint, or the tint alone for plain white. A tint of opaque white changes nothing, so triangles that
+// all have it are left with the texture alone.
 constexpr const char* FragmentShader = R"(
 uniform sampler2D source;
 uniform vec3 shading;  // saturation, glow, cover
@@ -43,10 +44,14 @@ out vec4 result;
 void main() {
 #if defined(UNTEXTURED)
   vec4 color = tint;
-#elif defined(BIASED)
+#elif defined(BIASED) && defined(TINTED)
   vec4 color = texture(source, texCoord, BIAS) * tint;
-#else
+#elif defined(BIASED)
+  vec4 color = texture(source, texCoord, BIAS);
+#elif defined(TINTED)
   vec4 color = texture(source, texCoord) * tint;
+#else
+  vec4 color = texture(source, texCoord);
 #endif
 #ifdef SHADED
   result = vec4(mix(Saturate(color.rgb, shading.x), color.aaa, shading.y), color.a * shading.z);
@@ -177,6 +182,8 @@ BatchPass::Sorting BatchPass::SortingOf(const DrawList& list, const DrawList::Pi
   }
 
   const auto vertices = list.Vertices().subspan(piece.FirstVertex, piece.VertexCount);
+  sorting.IsTinted =
+      !std::ranges::all_of(vertices, [](const auto& vertex) { return vertex.Tint == Pixel{255, 255, 255, 255}; });
   const bool mayCover =
       !batch.Look.IsAdditive && std::ranges::all_of(vertices, [](const auto& vertex) { return vertex.Tint.a == 255; });
   if (copy.IsOpaque || !level || !copy.Alpha) {
@@ -223,10 +230,11 @@ std::optional<std::array<DrawList::ScreenVertex, 4>> BatchPass::CutToShown(
   return std::array{corner(true, true), corner(true, false), corner(false, false), corner(false, true)};
 }
 
-BatchPass::Shader::Shader(bool isShaded, Texturing texturing)
-    : Program(VertexShader, (std::string(isShaded ? "#define SHADED\n" : "") + TexturingDefinitions[texturing] +
-                             "#define BIAS " + std::to_string(Bias) + "\n" + FragmentShader)
-                                .c_str()),
+BatchPass::Shader::Shader(bool isShaded, Texturing texturing, bool isTinted)
+    : Program(VertexShader,
+              (std::string(isShaded ? "#define SHADED\n" : "") + (isTinted ? "#define TINTED\n" : "") +
+               TexturingDefinitions[texturing] + "#define BIAS " + std::to_string(Bias) + "\n" + FragmentShader)
+                  .c_str()),
       ScreenSize(Program.Uniform("screenSize")),
       Shading(Program.Uniform("shading")) {}
 
@@ -286,7 +294,7 @@ void BatchPass::Sort(const Layer& layer, Streams& streams) {
     for (const uint32_t index : list.Indices().subspan(piece.FirstIndex, piece.IndexCount)) {
       _depthIndices.push_back(base + index);
     }
-    AddToRun(streams, firstRun, sorting.Level, firstIndex);
+    AddToRun(streams, firstRun, sorting, firstIndex);
   };
 
   // The pieces of a batch follow one another.
@@ -322,12 +330,14 @@ void BatchPass::Sort(const Layer& layer, Streams& streams) {
   Engine::Upload(GL_ELEMENT_ARRAY_BUFFER, streams.DepthIndices, std::span<const uint32_t>(_depthIndices));
 }
 
-void BatchPass::AddToRun(Streams& streams, size_t firstRun, int level, size_t firstIndex) {
+void BatchPass::AddToRun(Streams& streams, size_t firstRun, const Sorting& sorting, size_t firstIndex) {
   const size_t count = _depthIndices.size() - firstIndex;
-  if (streams.Runs.size() > firstRun && streams.Runs.back().Level == level) {
-    streams.Runs.back().IndexCount += count;
+  Run* last = streams.Runs.size() > firstRun ? &streams.Runs.back() : nullptr;
+  if (last && last->Level == sorting.Level) {
+    last->IndexCount += count;
+    last->IsTinted = last->IsTinted || sorting.IsTinted;
   } else {
-    streams.Runs.push_back({firstIndex, count, level});
+    streams.Runs.push_back({firstIndex, count, sorting.Level, sorting.IsTinted});
   }
 }
 
@@ -383,11 +393,14 @@ int BatchPass::Draw(size_t layerIndex, const Layer& layer, const PixelArea& area
 }
 
 const BatchPass::Shader& BatchPass::ShaderFor(const DrawList::Batch& batch, const TextureCache::Copy& copy,
-                                              bool isPlain, int level) {
+                                              bool isPlain, const Run& run) {
   const bool isShaded = isPlain || batch.Look != DrawList::Shading();
-  const Texturing texturing = isPlain || (copy.HasMipmaps && level < 0) ? Biased : copy.IsWhite ? Untextured : Textured;
-  std::unique_ptr<Shader>& shader = _shaders[(isShaded ? TexturingCount : 0) + texturing];
-  if (!shader) shader = std::make_unique<Shader>(isShaded, texturing);
+  const Texturing texturing = isPlain || (copy.HasMipmaps && run.Level < 0) ? Biased
+                              : copy.IsWhite                                ? Untextured
+                                                                            : Textured;
+  const bool isTinted = isPlain || run.IsTinted || texturing == Untextured;
+  std::unique_ptr<Shader>& shader = _shaders[((isShaded ? 2 : 0) + (isTinted ? 1 : 0)) * TexturingCount + texturing];
+  if (!shader) shader = std::make_unique<Shader>(isShaded, texturing, isTinted);
   return *shader;
 }
 
@@ -399,7 +412,7 @@ int BatchPass::DrawRun(const Layer& layer, size_t index, const PixelArea& area, 
   if (!isPlain) drawn = drawn.Within({batch.Min, batch.Max});
   if (copy.Name == 0 || run.IndexCount == 0 || drawn.IsEmpty()) return 0;
 
-  const Shader& shader = ShaderFor(batch, copy, isPlain, run.Level);
+  const Shader& shader = ShaderFor(batch, copy, isPlain, run);
   shader.Program.Use();
   glUniform2f(shader.ScreenSize, Screen::Size().x, Screen::Size().y);
   glUniform3f(shader.Shading, batch.Look.Saturation, batch.Look.Glow, batch.Look.IsAdditive ? 0 : 1);

@@ -43,9 +43,9 @@ class BatchPass {
   /// How a variant of the sprite shader reads the texture: not at all for plain white, or with the bias that smaller
   /// versions need.
   enum Texturing { Untextured, Textured, Biased, TexturingCount };
-  /// A variant of the sprite shader.
+  /// A variant of the sprite shader. Without a tint it shows the texture as it is, which plain white never does.
   struct Shader {
-    Shader(bool isShaded, Texturing texturing);
+    Shader(bool isShaded, Texturing texturing, bool isTinted);
 
     GlProgram Program;
     GLint ScreenSize;
@@ -57,11 +57,13 @@ class BatchPass {
     Vector2 TexCoord;
     Pixel Tint;
   };
-  /// Triangles of one batch that read the same level of its texture, or all levels as the copy is filtered (-1).
+  /// Triangles of one batch that read the same level of its texture, or all levels as the copy is filtered (-1). A run
+  /// is drawn without a tint only when none of them has one, so that white pieces among tinted ones cost no draw call.
   struct Run {
     size_t FirstIndex = 0;
     size_t IndexCount = 0;
     int Level = -1;
+    bool IsTinted = true;
   };
   /// A batch's runs in the quick way: those of the opaque pass, nearest first, then those of the blended one.
   struct Parts {
@@ -91,6 +93,8 @@ class BatchPass {
     bool IsOpaque = false;
     /// Whether it can change no pixel.
     bool IsClear = false;
+    /// Whether a vertex has a tint other than opaque white.
+    bool IsTinted = true;
     /// The corners of the part of an upright piece that can change a pixel, drawn in its place.
     std::optional<std::array<DrawList::ScreenVertex, 4>> Cut;
   };
@@ -104,12 +108,12 @@ class BatchPass {
 
   void Sort(const Layer& layer, Streams& streams);
   /// Adds the triangles to the last run when it reads the same level, or begins a run.
-  void AddToRun(Streams& streams, size_t firstRun, int level, size_t firstIndex);
-  const Shader& ShaderFor(const DrawList::Batch& batch, const TextureCache::Copy& copy, bool isPlain, int level);
+  void AddToRun(Streams& streams, size_t firstRun, const Sorting& sorting, size_t firstIndex);
+  const Shader& ShaderFor(const DrawList::Batch& batch, const TextureCache::Copy& copy, bool isPlain, const Run& run);
   int DrawRun(const Layer& layer, size_t index, const PixelArea& area, bool isPlain, const Run& run);
 
-  /// Made when first used: without and then with shading, each in every `Texturing`.
-  std::array<std::unique_ptr<Shader>, 2 * TexturingCount> _shaders;
+  /// Made when first used: without and then with shading, each without and then with a tint, in every `Texturing`.
+  std::array<std::unique_ptr<Shader>, 4 * TexturingCount> _shaders;
   std::vector<std::unique_ptr<Streams>> _streams;
   std::vector<DepthVertex> _depthVertices;
   std::vector<uint32_t> _depthIndices;
