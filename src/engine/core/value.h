@@ -34,6 +34,10 @@ class Value {
   Value(std::nullptr_t) {}
   /// For code that builds values from descriptions; `data` must suit the kind of `type`.
   Value(const Type& type, Data data) : _type(&type), _data(std::move(data)) {}
+  /// The same, without a `Data` of its own to move from.
+  template <class Content>
+    requires std::constructible_from<Data, Content>
+  Value(const Type& type, Content&& data) : _type(&type), _data(std::forward<Content>(data)) {}
 
   /// Boxes a copy of a plain value or record, or shares a `Reflected` object.
   template <class T>

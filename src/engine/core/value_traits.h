@@ -52,7 +52,19 @@ struct ValueTraits {
       return Value::Borrow(const_cast<T&>(object));
     }
   }
-  static T& Unbox(const Value& value) { return *static_cast<T*>(UnboxInstance(value, TypeOf<T>())); }
+  static T& Unbox(const Value& value) {
+    // Most calls pass an object of exactly this class, which needs no walk through the bases.
+    const auto* object = std::get_if<std::shared_ptr<void>>(&value.Raw());
+    if (object && *object && value.Is<T>()) {
+      auto* instance = static_cast<T*>(object->get());
+      if constexpr (std::derived_from<T, Managed>) {
+        if (!instance->IsDestroyed()) return *instance;
+      } else {
+        return *instance;
+      }
+    }
+    return *static_cast<T*>(UnboxInstance(value, TypeOf<T>()));
+  }
 };
 
 template <class T>
@@ -100,14 +112,35 @@ struct ValueTraits<T> {
     }
   }
   static Value Box(T number) { return {TypeOf<T>(), static_cast<int64_t>(number)}; }
-  static T Unbox(const Value& value) { return static_cast<T>(UnboxInteger(value, TypeOf<T>())); }
+  static T Unbox(const Value& value) {
+    const auto* number = std::get_if<int64_t>(&value.Raw());
+    if (number && value.Is<T>() && Fits(*number)) return static_cast<T>(*number);
+    return static_cast<T>(UnboxInteger(value, TypeOf<T>()));
+  }
+
+ private:
+  using Number = std::conditional_t<std::is_enum_v<T>, std::underlying_type<T>, std::type_identity<T>>::type;
+
+  /// What `UnboxInteger` checks for a number of exactly this type; unsigned 64-bit numbers are kept bit for bit.
+  static bool Fits(int64_t number) {
+    if constexpr (sizeof(Number) == sizeof(int64_t)) {
+      return true;
+    } else if constexpr (std::is_same_v<Number, bool>) {
+      return false;  // An enumeration over bool is left to `UnboxInteger`.
+    } else {
+      return number >= std::numeric_limits<Number>::min() && number <= std::numeric_limits<Number>::max();
+    }
+  }
 };
 
 template <std::floating_point T>
 struct ValueTraits<T> {
   static TypeShape Shape() { return {.Kind = TypeKind::Real, .Size = sizeof(T), .IsSigned = true}; }
   static Value Box(T number) { return {TypeOf<T>(), static_cast<double>(number)}; }
-  static T Unbox(const Value& value) { return static_cast<T>(UnboxReal(value, TypeOf<T>())); }
+  static T Unbox(const Value& value) {
+    if (value.Kind() == TypeKind::Real) return static_cast<T>(std::get<double>(value.Raw()));
+    return static_cast<T>(UnboxReal(value, TypeOf<T>()));
+  }
 };
 
 template <>

@@ -50,6 +50,13 @@ struct Fish : Reflected, Swimmer {
 
 struct Shark : Fish {};
 
+struct Relic : Managed {
+  std::string Label = "Relic";
+
+  const std::string& Name() const override { return Label; }
+  void Retire() { MarkDestroyed(); }
+};
+
 Value ReadFish(std::string_view json) { return RecordReader().Read(Json::Parse(json), TypeOf<Fish>()); }
 
 TEST_F(ReflectionTest, ReachesInheritedMembersThroughASecondBase) {
@@ -72,6 +79,20 @@ TEST_F(ReflectionTest, ConvertsOnlyWhereNothingIsLost) {
   EXPECT_THROW(Value::Of("1").As<int>(), InvalidCastError);
   EXPECT_THROW(Value::Of(1).Exactly<int64_t>(), InvalidCastError);
   EXPECT_THROW(Value().As<Fin>(), NullReferenceError);
+}
+
+TEST_F(ReflectionTest, AValueOfExactlyTheWantedTypeIsCheckedAllTheSame) {
+  EXPECT_THROW(Value(TypeOf<uint8_t>(), int64_t{256}).As<uint8_t>(), InvalidCastError);
+  EXPECT_THROW(Value(TypeOf<int16_t>(), int64_t{-32769}).As<int16_t>(), InvalidCastError);
+  EXPECT_EQ(Value(TypeOf<int16_t>(), int64_t{-32768}).As<int16_t>(), -32768);
+  EXPECT_EQ(Value(TypeOf<uint64_t>(), int64_t{-1}).As<uint64_t>(), UINT64_MAX);
+  EXPECT_THROW(Value(TypeOf<Fin>(), std::shared_ptr<void>()).As<Fin>(), InvalidCastError);
+
+  const auto relic = New<Relic>();
+  const Value boxed = Value::Of(relic);
+  EXPECT_EQ(&boxed.As<Relic>(), relic.get());
+  relic->Retire();
+  EXPECT_THROW(boxed.As<Relic>(), NullReferenceError);
 }
 
 TEST_F(ReflectionTest, ARecordFieldIsChangedInPlaceAndKeepsItsOwnerAlive) {

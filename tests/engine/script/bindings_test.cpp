@@ -25,7 +25,7 @@ TEST_F(ScriptBindingsTest, PicksTheOverloadThatFitsBestAndFillsInDefaults) {
             {"Pick(1) == 'int'", "Pick(1.5) == 'float'", "Pick('Calm') == 'text'", "Pick(Mood.Calm) == 'mood'",
              "Pick(Diet.Plants) == 'diet'", "Pick(Vector2()) == 'vector2'", "Pick(Vector3()) == 'vector3'",
              "Pick({'a'}) == 'list'", "Pick(1, 2) == '2'", "Pick(1, nil) == '9'", "Probe.Scale(4) == 8",
-             "Probe.Scale(4.0, 3) == 12"});
+             "Probe.Scale(4.0, 3) == 12", "Probe.Halve(-3, 2) + Probe.Halve(1.5, 0.5) == 1.5"});
 }
 
 TEST_F(ScriptBindingsTest, ConvertsValuesBothWays) {

@@ -91,6 +91,7 @@ struct Probe {
             "Pick", [](int, int last) { return std::to_string(last); }, 9)
         .Static(
             "Scale", [](int8_t number, int factor) { return number * factor; }, 2)
+        .Static("Halve", [](double number, float by) { return number / by; })
         .Static("Tint", [](Color color) { return color; })
         .Static("Feel", [](Mood mood) { return mood; })
         .Static("Ages", [](const std::map<std::string, Fossil>& fossils) {

@@ -52,7 +52,8 @@ struct Arguments {
     throw ArgumentError(Format("No form of {0} takes ({1}).", name, Join(given, ", ")));
   }
 
-  Value ReadOne(const MethodInfo& method, size_t position, const std::string& name) const {
+  /// Inlined, so that a plain number goes from the stack into its slot without a call of its own.
+  [[gnu::always_inline]] Value ReadOne(const MethodInfo& method, size_t position, const std::string& name) const {
     if (const Value* fallback = DefaultFor(method, position)) return *fallback;
     try {
       return Read(Lua, First + static_cast<int>(position), *method.Parameters[position]);
@@ -63,22 +64,30 @@ struct Arguments {
 
   Value PassTo(const MethodInfo& method, const Value& self, const std::string& name) const {
     const size_t wanted = method.Parameters.size();
-    if (std::cmp_greater(Count, wanted)) {
-      throw ArgumentError(Format("{0} takes {1} arguments, not {2}.", name, wanted, Count));
-    }
-    const auto read = [&](size_t position) { return ReadOne(method, position, name); };
+    if (std::cmp_greater(Count, wanted)) ThrowTooMany(name, wanted);
     // The common calls allocate nothing.
     switch (wanted) {
       case 0: return method.Call(self, {});
-      case 1: return method.Call(self, std::array{read(0)});
-      case 2: return method.Call(self, std::array{read(0), read(1)});
-      case 3: return method.Call(self, std::array{read(0), read(1), read(2)});
+      case 1: return PassArray<1>(method, self, name);
+      case 2: return PassArray<2>(method, self, name);
+      case 3: return PassArray<3>(method, self, name);
       default:
         luaL_checkstack(Lua, static_cast<int>(wanted), nullptr);
         Value::List values;
-        while (values.size() < wanted) values.push_back(read(values.size()));
+        while (values.size() < wanted) values.push_back(ReadOne(method, values.size(), name));
         return method.Call(self, values);
     }
+  }
+
+  template <size_t Wanted>
+  Value PassArray(const MethodInfo& method, const Value& self, const std::string& name) const {
+    return [&]<size_t... Position>(std::index_sequence<Position...>) {
+      return method.Call(self, std::array<Value, Wanted>{ReadOne(method, Position, name)...});
+    }(std::make_index_sequence<Wanted>());
+  }
+
+  [[noreturn]] void ThrowTooMany(const std::string& name, size_t wanted) const {
+    throw ArgumentError(Format("{0} takes {1} arguments, not {2}.", name, wanted, Count));
   }
 };
 

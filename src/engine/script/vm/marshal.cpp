@@ -296,12 +296,7 @@ Fit FitOf(lua_State* lua, int index, const Type& type) {
   }
 }
 
-Value Read(lua_State* lua, int index, const Type& type) {
-  if (type.Kind() == TypeKind::Integer && lua_isinteger(lua, index)) {
-    return {type, static_cast<int64_t>(lua_tointeger(lua, index))};
-  }
-  return Reader(lua, false).Read(index, type);
-}
+Value ReadConverted(lua_State* lua, int index, const Type& type) { return Reader(lua, false).Read(index, type); }
 
 Value ReadSnapshot(lua_State* lua, int index) { return Reader(lua, true).Read(index, TypeOf<Value>()); }
 

@@ -15,8 +15,16 @@ enum class Fit { None, Converts, Exact };
 
 /// Looks at the first element of a list only; `Read` may still refuse the others.
 Fit FitOf(lua_State* lua, int index, const Type& type);
-/// Throws `InvalidCastError`. Whether a number is in range is checked when the value is unboxed.
-Value Read(lua_State* lua, int index, const Type& type);
+Value ReadConverted(lua_State* lua, int index, const Type& type);
+/// Throws `InvalidCastError`. Whether a number is in range is checked when the value is unboxed. Plain numbers, the
+/// commonest arguments, are read here; `ReadConverted` sees to the rest.
+inline Value Read(lua_State* lua, int index, const Type& type) {
+  if (type.Kind() == TypeKind::Integer && lua_isinteger(lua, index)) {
+    return {type, static_cast<int64_t>(lua_tointeger(lua, index))};
+  }
+  if (type.Kind() == TypeKind::Real && lua_type(lua, index) == LUA_TNUMBER) return {type, lua_tonumber(lua, index)};
+  return ReadConverted(lua, index, type);
+}
 /// Like reading any value, but instances of script classes are copied as maps too.
 Value ReadSnapshot(lua_State* lua, int index);
 void Push(lua_State* lua, const Value& value);
