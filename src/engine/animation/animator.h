@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "engine/animation/animation_clip.h"
-#include "engine/core/event.h"
 
 namespace Engine {
 
@@ -47,6 +46,8 @@ class Animator final : public Behaviour {
   static void Describe(TypeBuilder<Animator>& type);
 
  private:
+  friend struct RunningAnimators;
+
   void OnEnabled() override;
   void OnDisabled() override;
 
@@ -65,7 +66,8 @@ class Animator final : public Behaviour {
   std::shared_ptr<BoundClip> _playing;
   /// A clip that has ended leaves its objects to others.
   bool _hasEnded = false;
-  Subscription _frames;
+  /// The place among the running animators, which a frame advances in one pass.
+  size_t _frameSlot = 0;
 };
 
 }  // namespace Engine
