@@ -42,6 +42,8 @@ PhysicsWorld::PhysicsWorld()
       _steps(FrameLoop::Subscribe(FramePhase::Physics, [this] { Step(); })) {
   // A slow walk is below the speed at which a body would be put to sleep.
   _simulation->SetAllowSleeping(false);
+  // Bodies are moved by their velocity alone, so there are never forces to clear.
+  _simulation->SetAutoClearForces(false);
 }
 
 PhysicsWorld::~PhysicsWorld() = default;
@@ -73,6 +75,9 @@ void PhysicsWorld::Step() {
   for (RigidBody* body : _bodies) Launch(*body);
   for (BoxCollider* collider : _colliders) Fit(*collider);
 
+  // Continuous collision only keeps a body from passing through an obstacle, since no body is a bullet. Without one,
+  // its pass over every body and contact would find nothing to do.
+  _simulation->SetContinuousPhysics(_simulation->GetBodyCount() > static_cast<int>(_bodies.size()));
   _simulation->Step(Clock::PhysicsStep, VelocityIterations, PositionIterations);
 
   for (RigidBody* body : _bodies) {
