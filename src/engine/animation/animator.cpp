@@ -38,7 +38,9 @@ struct RunningAnimators {
   void CloseGaps() {
     size_t kept = 0;
     for (Animator* animator : List) {
-      if (animator) (List[kept] = animator)->_frameSlot = kept++;
+      if (!animator) continue;
+      animator->_frameSlot = kept;
+      List[kept++] = animator;
     }
     List.resize(kept);
   }
