@@ -27,7 +27,7 @@ struct RunningAnimators {
     HasGaps = true;
   }
 
-  /// Those that start during the pass wait for the next frame.
+  /// Those that start during the pass wait for the next frame, and those that stop leave at once.
   void Advance() {
     if (std::exchange(HasGaps, false)) CloseGaps();
     for (size_t i = 0, count = List.size(); i < count; ++i) {
@@ -89,7 +89,7 @@ void Animator::OnDisabled() {
 }
 
 void Animator::Advance() {
-  if (!IsRunning() || _current >= _states.size()) return;
+  if (_current >= _states.size()) return;
   FollowTrigger();
   const AnimatorState& state = _states[_current];
   if (!state.Clip || _hasEnded) return;
