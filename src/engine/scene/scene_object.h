@@ -87,7 +87,8 @@ class SceneObject final : public Managed {
   Vector3 LocalScale() const { return _scale; }
   void SetLocalScale(Vector3 scale);
 
-  Vector3 Position() const { return LocalToWorld()[3]; }
+  /// A root's is its local position, which spares working out a matrix that is stale.
+  Vector3 Position() const { return _parent ? Vector3(LocalToWorld()[3]) : LocalPosition(); }
   void SetPosition(Vector3 position);
   Vector3 Rotation() const;
   void SetRotation(Vector3 degrees);
