@@ -3,9 +3,48 @@
 #include "engine/core/clock.h"
 #include "engine/core/console.h"
 #include "engine/core/frame_loop.h"
+#include "engine/core/global.h"
 #include "engine/core/text.h"
 
 namespace Engine {
+
+/// The running animators in the order in which they began to run. One pass advances them all, since a subscription
+/// for each cost a few cache misses apiece in its callback's bookkeeping once a scene outgrew the cache.
+struct RunningAnimators {
+  /// An animator that stops leaves a null, so that a pass over the list is not disturbed.
+  std::vector<Animator*> List;
+  bool HasGaps = false;
+  Subscription Frames = FrameLoop::Subscribe(FramePhase::Animation, [this] { Advance(); });
+
+  void Add(Animator& animator) {
+    animator._frameSlot = List.size();
+    List.push_back(&animator);
+  }
+
+  void Remove(const Animator& animator) {
+    if (animator._frameSlot >= List.size() || List[animator._frameSlot] != &animator) return;
+    List[animator._frameSlot] = nullptr;
+    HasGaps = true;
+  }
+
+  /// Those that start during the pass wait for the next frame, and those that stop leave at once.
+  void Advance() {
+    if (std::exchange(HasGaps, false)) CloseGaps();
+    for (size_t i = 0, count = List.size(); i < count; ++i) {
+      if (Animator* animator = List[i]) Guarded([animator] { animator->Advance(); });
+    }
+  }
+
+  void CloseGaps() {
+    size_t kept = 0;
+    for (Animator* animator : List) {
+      if (!animator) continue;
+      animator->_frameSlot = kept;
+      List[kept++] = animator;
+    }
+    List.resize(kept);
+  }
+};
 
 void AnimatorState::Describe(TypeBuilder<AnimatorState>& type) {
   type.Field("Name", &AnimatorState::Name)
@@ -40,17 +79,17 @@ float Animator::Parameter(const std::string& name) const {
   return found == _parameters.end() ? 0 : found->second;
 }
 
-void Animator::OnEnabled() { _frames = FrameLoop::Subscribe(FramePhase::Animation, Bind(this, &Animator::Advance)); }
+void Animator::OnEnabled() { Global<RunningAnimators>::Get().Add(*this); }
 
 void Animator::OnDisabled() {
-  _frames.Reset();
+  if (auto* running = Global<RunningAnimators>::Find()) running->Remove(*this);
   if (KeepsStateWhileDisabled) return;
   _raisedTriggers.clear();
   Enter(0);
 }
 
 void Animator::Advance() {
-  if (!IsRunning() || _current >= _states.size()) return;
+  if (_current >= _states.size()) return;
   FollowTrigger();
   const AnimatorState& state = _states[_current];
   if (!state.Clip || _hasEnded) return;

@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "engine/animation/animation_clip.h"
-#include "engine/core/event.h"
 
 namespace Engine {
 
@@ -47,25 +46,30 @@ class Animator final : public Behaviour {
   static void Describe(TypeBuilder<Animator>& type);
 
  private:
+  friend struct RunningAnimators;
+
   void OnEnabled() override;
   void OnDisabled() override;
 
+  /// Only for a running animator.
   void Advance();
   void FollowTrigger();
   void Enter(size_t state);
   void Validate() const;
 
+  // Together, since a frame reads no more of an animator without states.
   std::vector<AnimatorState> _states;
+  size_t _current = 0;
+
   std::map<std::string, float> _parameters;
   std::set<std::string> _raisedTriggers;
-
-  size_t _current = 0;
   double _time = 0;
   /// Made in a state's first frame. Shared with the running frame, in which a clip may cause another to be played.
   std::shared_ptr<BoundClip> _playing;
   /// A clip that has ended leaves its objects to others.
   bool _hasEnded = false;
-  Subscription _frames;
+  /// The place among the running animators, which a frame advances in one pass.
+  size_t _frameSlot = 0;
 };
 
 }  // namespace Engine

@@ -42,6 +42,8 @@ PhysicsWorld::PhysicsWorld()
       _steps(FrameLoop::Subscribe(FramePhase::Physics, [this] { Step(); })) {
   // A slow walk is below the speed at which a body would be put to sleep.
   _simulation->SetAllowSleeping(false);
+  // Bodies are moved by their velocity alone, so there are never forces to clear.
+  _simulation->SetAutoClearForces(false);
 }
 
 PhysicsWorld::~PhysicsWorld() = default;
@@ -52,44 +54,53 @@ void PhysicsWorld::Add(RigidBody& body) {
   definition.fixedRotation = true;
   body._body = _simulation->CreateBody(&definition);
   body.Owner().ForEachBehaviour<BoxCollider>([this](BoxCollider& collider) { Detach(collider); });
-  _bodies.push_back(&body);
+  _bodies.push_back({&body, body._body, &body.Owner()});
 }
 
 void PhysicsWorld::Remove(RigidBody& body) {
   body.Owner().ForEachBehaviour<BoxCollider>([this](BoxCollider& collider) { Detach(collider); });
   _simulation->DestroyBody(std::exchange(body._body, nullptr));
-  std::erase(_bodies, &body);
+  std::erase_if(_bodies, [&](const Mover& mover) { return mover.Body == &body; });
 }
 
-void PhysicsWorld::Add(BoxCollider& collider) { _colliders.push_back(&collider); }
+void PhysicsWorld::Add(BoxCollider& collider) {
+  _colliders.push_back(&collider);
+  _colliderObjects.push_back(&collider.Owner());
+}
 
 void PhysicsWorld::Remove(BoxCollider& collider) {
   Detach(collider);
-  std::erase(_colliders, &collider);
+  const auto found = std::ranges::find(_colliders, &collider);
+  if (found == _colliders.end()) return;
+  _colliderObjects.erase(_colliderObjects.begin() + (found - _colliders.begin()));
+  _colliders.erase(found);
 }
 
 void PhysicsWorld::Step() {
   if (_bodies.empty()) return;
-  for (RigidBody* body : _bodies) Launch(*body);
-  for (BoxCollider* collider : _colliders) Fit(*collider);
+  for (const Mover& mover : _bodies) Launch(mover);
+  for (size_t i = 0; i < _colliders.size(); ++i) Fit(*_colliders[i], *_colliderObjects[i]);
 
+  // Continuous collision only keeps a body from passing through an obstacle, since no body is a bullet. Without one,
+  // its pass over every body and contact would find nothing to do.
+  _simulation->SetContinuousPhysics(_simulation->GetBodyCount() > static_cast<int>(_bodies.size()));
   _simulation->Step(Clock::PhysicsStep, VelocityIterations, PositionIterations);
 
-  for (RigidBody* body : _bodies) {
-    const Vector3 before = body->Owner().Position();
-    const Vector3 after(body->_body->GetPosition().x, body->_body->GetPosition().y, before.z);
-    if (after != before && IsInReach(before)) body->Owner().SetPosition(after);
+  for (const Mover& mover : _bodies) {
+    const Vector3 before = mover.Object->Position();
+    const Vector3 after(mover.Simulated->GetPosition().x, mover.Simulated->GetPosition().y, before.z);
+    if (after != before && IsInReach(before)) mover.Object->SetPosition(after);
   }
 }
 
-void PhysicsWorld::Launch(RigidBody& body) {
-  Follow(*body._body, body.Owner());
-  const Vector2 way = std::exchange(body._destination, std::nullopt).value_or(body.Position()) - body.Position();
-  body._body->SetLinearVelocity(ToSimulation(IsInReach(way) ? way / Clock::PhysicsStep : Vector2()));
+void PhysicsWorld::Launch(const Mover& mover) {
+  Follow(*mover.Simulated, *mover.Object);
+  const Vector2 position = mover.Object->Position();
+  const Vector2 way = std::exchange(mover.Body->_destination, std::nullopt).value_or(position) - position;
+  mover.Simulated->SetLinearVelocity(ToSimulation(IsInReach(way) ? way / Clock::PhysicsStep : Vector2()));
 }
 
-void PhysicsWorld::Fit(BoxCollider& collider) {
-  const SceneObject& object = collider.Owner();
+void PhysicsWorld::Fit(BoxCollider& collider, const SceneObject& object) {
   const glm::mat2 axes(object.LocalToWorld());
   // The body takes the direction of the x axis, so a mirrored object has its y axis reversed.
   const Vector2 scale(glm::length(axes[0]), std::copysign(glm::length(axes[1]), glm::determinant(axes)));

@@ -87,7 +87,8 @@ class SceneObject final : public Managed {
   Vector3 LocalScale() const { return _scale; }
   void SetLocalScale(Vector3 scale);
 
-  Vector3 Position() const { return LocalToWorld()[3]; }
+  /// A root's is its local position, which spares working out a matrix that is stale.
+  Vector3 Position() const { return _parent ? Vector3(LocalToWorld()[3]) : LocalPosition(); }
   void SetPosition(Vector3 position);
   Vector3 Rotation() const;
   void SetRotation(Vector3 degrees);
@@ -175,19 +176,23 @@ class SceneObject final : public Managed {
   void RemoveBehaviour(Behaviour& behaviour);
   void Release();
 
-  std::string _name;
+  // What the transform reads comes first and together, since a frame in a large scene reads little else of most
+  // objects, and each further cache line that it touches is a miss for every one of them.
   SceneObject* _parent = nullptr;
-  List _children;
-  BehaviourList _behaviours;
   RectTransform* _rect = nullptr;
-
   /// With a UI rectangle, x and y are measured from its anchor point.
   Vector3 _offset;
   Vector3 _rotation;
   Vector3 _scale{1, 1, 1};
-  mutable Matrix _localToWorld;
   mutable bool _isTransformStale = true;
+  /// Whether a child may have made its matrix since this object's last changed. Without one, a change here need not
+  /// visit the children, whose matrices are stale already.
+  mutable bool _hasFreshChildren = false;
+  mutable Matrix _localToWorld;
 
+  std::string _name;
+  List _children;
+  BehaviourList _behaviours;
   int _layer = 0;
   bool _isActiveSelf = true;
   bool _isActiveInHierarchy = false;

@@ -61,7 +61,12 @@ const Matrix& SceneObject::LocalToWorld() const {
     Matrix local(Orientation(_rotation));
     for (int axis = 0; axis < 3; ++axis) local[axis] *= _scale[axis];
     local[3] = Vector4(LocalPosition(), 1);
-    _localToWorld = _parent ? _parent->LocalToWorld() * local : local;
+    if (_parent) {
+      _localToWorld = _parent->LocalToWorld() * local;
+      _parent->_hasFreshChildren = true;
+    } else {
+      _localToWorld = local;
+    }
     _isTransformStale = false;
   }
   return _localToWorld;
@@ -78,7 +83,7 @@ Vector3 SceneObject::TransformDirection(Vector3 local) const { return WorldOrien
 
 void SceneObject::InvalidateTransform() {
   // A child's matrix is made from its parent's, so below a stale object all is stale already.
-  if (std::exchange(_isTransformStale, true)) return;
+  if (std::exchange(_isTransformStale, true) || !std::exchange(_hasFreshChildren, false)) return;
   for (const auto& child : _children) child->InvalidateTransform();
 }
 

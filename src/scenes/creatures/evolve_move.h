@@ -35,6 +35,10 @@ class EvolveMove final : public Behaviour {
   void OnPhysicsStep() override;
   std::unique_ptr<EvolveMoveSystem> MakeMoveSystem(Animator& animator) const;
 
+  // Next to `CanMove`, since a physics step reads these three of each creature.
+  std::unique_ptr<EvolveMoveSystem> _moveSystem;
+  Ref<EvolveDrag> _drag;
+
   EvolveMoveType _moveType = EvolveMoveType::None;
   /// Scenes may set it, but no rule counts how long a creature is stuck.
   int _maxSameCount = 3;
@@ -45,10 +49,7 @@ class EvolveMove final : public Behaviour {
   float _creepAngle = 5;
   Vector2 _idleTime;
   Vector2 _moveTime;
-
-  Ref<EvolveDrag> _drag;
   bool _originMoveSetting = false;
-  std::unique_ptr<EvolveMoveSystem> _moveSystem;
 };
 
 }  // namespace ObelModel

@@ -75,6 +75,25 @@ TEST_F(AnimatorTest, ACopyMovesItsOwnObjectsAndLetsGoOfThemAtTheEnd) {
   EXPECT_EQ(copy->LocalScale(), Vector3(3));
 }
 
+TEST_F(AnimatorTest, OthersKeepMovingWhileOneStopsAndStartsAgain) {
+  const Ref<SceneObject> first = animator->Owner().Instantiate();
+  const Ref<SceneObject> second = animator->Owner().Instantiate();
+  // The legs' x of the three, which the clip moves by 4 a second from 0.
+  const auto legs = [&] {
+    const auto x = [](SceneObject& crab) { return crab.FindChild("Leg")->LocalPosition().x; };
+    return Vector3(x(animator->Owner()), x(*first), x(*second));
+  };
+
+  animator->Owner().SetActive(false);
+  Step(75);
+  EXPECT_THAT(legs(), IsNear(Vector3(0, 1, 1)));
+
+  first->SetActive(false);
+  animator->Owner().SetActive(true);
+  Step(30);
+  EXPECT_THAT(legs(), IsNear(Vector3(2, 1, 3)));
+}
+
 TEST_F(AnimatorTest, StartsOverAfterBeingHiddenUnlessItKeepsItsState) {
   for (const bool keeps : {false, true}) {
     animator->KeepsStateWhileDisabled = keeps;

@@ -62,6 +62,11 @@ TEST_F(PhysicsTest, AnObstacleStopsABodyUntilItIsDisabledOrATrigger) {
   EXPECT_NEAR(crab->Position().x, 4, 0.15f);
 }
 
+TEST_F(PhysicsTest, ABodyThatLeapsPastAnObstacleInOneStepStopsAtIt) {
+  Walk(10, 1);
+  EXPECT_NEAR(crab->Position().x, 1.5f, 0.03f);
+}
+
 TEST_F(PhysicsTest, BodiesThatOverlapPushEachOtherApart) {
   const Ref<SceneObject> other = crab->Owner().Instantiate();
   other->SetPosition({-0.2f, 0, 0});
