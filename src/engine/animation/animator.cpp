@@ -4,6 +4,7 @@
 #include "engine/core/console.h"
 #include "engine/core/frame_loop.h"
 #include "engine/core/global.h"
+#include "engine/core/pass_list.h"
 #include "engine/core/text.h"
 
 namespace Engine {
@@ -11,38 +12,13 @@ namespace Engine {
 /// The running animators in the order in which they began to run. One pass advances them all, since a subscription
 /// for each cost a few cache misses apiece in its callback's bookkeeping once a scene outgrew the cache.
 struct RunningAnimators {
-  /// An animator that stops leaves a null, so that a pass over the list is not disturbed.
-  std::vector<Animator*> List;
-  bool HasGaps = false;
+  PassList<Animator, &Animator::_frameSlot> List;
   Subscription Frames = FrameLoop::Subscribe(FramePhase::Animation, [this] { Advance(); });
-
-  void Add(Animator& animator) {
-    animator._frameSlot = List.size();
-    List.push_back(&animator);
-  }
-
-  void Remove(const Animator& animator) {
-    if (animator._frameSlot >= List.size() || List[animator._frameSlot] != &animator) return;
-    List[animator._frameSlot] = nullptr;
-    HasGaps = true;
-  }
 
   /// Those that start during the pass wait for the next frame, and those that stop leave at once.
   void Advance() {
-    if (std::exchange(HasGaps, false)) CloseGaps();
-    for (size_t i = 0, count = List.size(); i < count; ++i) {
-      if (Animator* animator = List[i]) Guarded([animator] { animator->Advance(); });
-    }
-  }
-
-  void CloseGaps() {
-    size_t kept = 0;
-    for (Animator* animator : List) {
-      if (!animator) continue;
-      animator->_frameSlot = kept;
-      List[kept++] = animator;
-    }
-    List.resize(kept);
+    if (List.HasGaps()) List.CloseGaps();
+    List.ForEach([](Animator& animator) { Guarded([&animator] { animator.Advance(); }); });
   }
 };
 
@@ -79,10 +55,10 @@ float Animator::Parameter(const std::string& name) const {
   return found == _parameters.end() ? 0 : found->second;
 }
 
-void Animator::OnEnabled() { Global<RunningAnimators>::Get().Add(*this); }
+void Animator::OnEnabled() { Global<RunningAnimators>::Get().List.Add(*this); }
 
 void Animator::OnDisabled() {
-  if (auto* running = Global<RunningAnimators>::Find()) running->Remove(*this);
+  if (auto* running = Global<RunningAnimators>::Find()) running->List.Remove(*this);
   if (KeepsStateWhileDisabled) return;
   _raisedTriggers.clear();
   Enter(0);

@@ -69,7 +69,7 @@ class Animator final : public Behaviour {
   /// A clip that has ended leaves its objects to others.
   bool _hasEnded = false;
   /// The place among the running animators, which a frame advances in one pass.
-  size_t _frameSlot = 0;
+  size_t _frameSlot = NoPlace;
 };
 
 }  // namespace Engine

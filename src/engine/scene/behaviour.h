@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/pass_list.h"
 #include "engine/core/ref.h"
 
 namespace Engine {
@@ -20,7 +21,7 @@ class Behaviour : public Managed {
 
   bool IsEnabled() const { return _isEnabled; }
   void SetEnabled(bool enabled);
-  bool IsRunning() const { return _slot != NoSlot; }
+  bool IsRunning() const { return _slot != NoPlace; }
 
   /// Removes the behaviour from its object at the end of the frame.
   void Destroy();
@@ -52,8 +53,6 @@ class Behaviour : public Managed {
   friend class SceneObject;
   friend class World;
 
-  static constexpr size_t NoSlot = -1;
-
   /// Calls whichever of the created, enabled and disabled callbacks the current state asks for.
   void Refresh();
   /// The last callbacks. Afterwards the behaviour can no longer run.
@@ -62,7 +61,7 @@ class Behaviour : public Managed {
 
   SceneObject* _owner = nullptr;
   /// The place among the world's running behaviours.
-  size_t _slot = NoSlot;
+  size_t _slot = NoPlace;
   bool _isEnabled = true;
   bool _isCreated = false;
   bool _isStarted = false;

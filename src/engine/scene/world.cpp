@@ -71,15 +71,13 @@ void World::CloseScene() {
 }
 
 void World::Enlist(Behaviour& behaviour) {
-  behaviour._slot = _running.size();
-  _running.push_back(&behaviour);
+  _running.Add(behaviour);
   _callbacks.push_back(0xff);
   _hasUnstarted |= !behaviour._isStarted;
 }
 
 void World::Discharge(Behaviour& behaviour) {
-  _running[std::exchange(behaviour._slot, Behaviour::NoSlot)] = nullptr;
-  _hasGaps = true;
+  _running.Remove(behaviour);
 }
 
 void World::Unhook(const Behaviour& behaviour, FrameCallback callback) {
@@ -103,7 +101,7 @@ void World::RunCallback(FrameCallback callback) {
   const uint8_t bit = 1u << static_cast<int>(callback);
   StartNewBehaviours();
   // By index, since a callback may start other behaviours, which moves the list.
-  for (size_t i = 0, count = _running.size(); i < count; ++i) {
+  for (size_t i = 0, count = _running.Size(); i < count; ++i) {
     if (!(_callbacks[i] & bit)) continue;
     if (Behaviour* behaviour = _running[i]) Guarded([&] { (behaviour->*call)(); });
   }
@@ -121,7 +119,7 @@ void World::DestroyDoomed() {
     }
     Detail::TaskState::EndWaitingRoutines(true);
   }
-  if (std::exchange(_hasGaps, false)) CloseGaps();
+  if (_running.HasGaps()) CloseGaps();
 }
 
 void World::DestroyAll() {
@@ -152,15 +150,8 @@ void World::DestroyNow(Behaviour& behaviour) {
 }
 
 void World::CloseGaps() {
-  size_t kept = 0;
-  for (size_t i = 0; i < _running.size(); ++i) {
-    if (!_running[i]) continue;
-    _callbacks[kept] = _callbacks[i];
-    (_running[kept] = _running[i])->_slot = kept;
-    ++kept;
-  }
-  _running.resize(kept);
-  _callbacks.resize(kept);
+  _running.CloseGaps([this](size_t from, size_t to) { _callbacks[to] = _callbacks[from]; });
+  _callbacks.resize(_running.Size());
 }
 
 }  // namespace Engine

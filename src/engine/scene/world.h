@@ -70,9 +70,7 @@ class World {
 
   /// Calls the running behaviours in the order in which they began to run.
   void ForEachRunning(auto&& call) {
-    for (size_t i = 0, count = _running.size(); i < count; ++i) {
-      if (Behaviour* behaviour = _running[i]) Guarded([&] { call(*behaviour); });
-    }
+    _running.ForEach([&](Behaviour& behaviour) { Guarded([&] { call(behaviour); }); });
   }
   void StartNewBehaviours();
   /// Calls it on the running behaviours that may have it, in order.
@@ -86,12 +84,10 @@ class World {
 
   std::vector<std::shared_ptr<SceneObject>> _roots;
   std::shared_ptr<LoadedScene> _scene;
-  /// A behaviour that stops leaves a null, so that a pass over the list is not disturbed.
-  std::vector<Behaviour*> _running;
+  PassList<Behaviour, &Behaviour::_slot> _running;
   /// For each of them, a bit for each frame callback that it may have. They are kept apart from the behaviours and
   /// the list, so that a pass over those that lack a callback reads neither, which would cost cache misses.
   std::vector<uint8_t> _callbacks;
-  bool _hasGaps = false;
   bool _hasUnstarted = false;
   std::vector<std::shared_ptr<Managed>> _doomed;
 };
