@@ -13,7 +13,9 @@ OBEL_ENUM(EvolveMoveType, None, LookAt, Flip, Creep);
 
 /// Lets a creature of the evolution scene wander while it is not dragged. Its object needs an `EvolveDrag`, a
 /// `BoxCollider` and a `RigidBody`.
-class EvolveMove final : public Behaviour {
+///
+/// It starts on a cache line, so that a physics step reads no more lines of it than the fields that it reads fill.
+class alignas(64) EvolveMove final : public Behaviour {
  public:
   bool CanMove = false;
 

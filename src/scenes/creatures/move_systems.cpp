@@ -19,8 +19,8 @@ float Within(float radius) { return Random::Range(-radius, radius); }
 EvolveMoveSystem::EvolveMoveSystem(const Creature& creature)
     : _moveSpeed(creature.MoveSpeed),
       _rigidbody(creature.Body),
-      _moveTarget(creature.MoveTarget),
       _mover(creature.Mover),
+      _moveTarget(creature.MoveTarget),
       _collider(creature.Collider),
       _moveRange(creature.MoveRange) {}
 

@@ -63,8 +63,9 @@ class EvolveMoveSystem {
   Vector3 _targetPosition;
   const Vector2 _moveSpeed;
   const Ref<RigidBody> _rigidbody;
-  const Ref<SceneObject> _moveTarget;
   const Behaviour& _mover;
+  /// Read by the variants that face their way.
+  const Ref<SceneObject> _moveTarget;
   const Ref<BoxCollider> _collider;
   const Vector2 _moveRange;
 
