@@ -195,6 +195,19 @@ TEST_F(CreaturesTest, ALookAtCreatureStandsWhileItTurnsTowardsItsNewTarget) {
   }
 }
 
+TEST_F(CreaturesTest, ALookAtCreatureWhoseTurnWasStoppedStandsUntilItsNextTurnCompletes) {
+  Open(R"("CanMove": true, "_moveType": "LookAt", "_lookatTime": 0.5)");
+  drag->ForceNextPosition(false);
+  Tween::KillAllOf(body);
+  const Vector3 start = fish->Position();
+  StepFor(1s);
+  EXPECT_EQ(fish->Position(), start);
+
+  drag->ForceNextPosition(false);
+  StepFor(1s);
+  EXPECT_NE(fish->Position(), start);
+}
+
 TEST_F(CreaturesTest, ATurnOutlivesTheCreaturesMovement) {
   // The turn's end must no longer reach the move system, which went with its behaviour.
   Open(R"("CanMove": true, "_moveType": "LookAt", "_lookatTime": 0.5)");
