@@ -13,19 +13,19 @@ void EvolveMove::OnCreated() {
   _moveSystem = MakeMoveSystem(animator);
 }
 
-std::unique_ptr<EvolveMoveSystem> EvolveMove::MakeMoveSystem(Animator& animator) const {
-  const EvolveMoveSystem::Creature creature{.Object = Owner(),
+EvolveMoveSystem* EvolveMove::MakeMoveSystem(Animator& animator) {
+  const EvolveMoveSystem::Creature creature{.Mover = *this,
                                             .MoveTarget = MoveTarget,
                                             .Collider = *Owner().GetBehaviour<BoxCollider>(),
                                             .Body = *Owner().GetBehaviour<RigidBody>(),
                                             .MoveSpeed = _moveSpeed,
                                             .MoveRange = _moveRange};
   switch (_moveType) {
-    case EvolveMoveType::None: return std::make_unique<NoneMoveSystem>(creature);
-    case EvolveMoveType::LookAt: return std::make_unique<LookAtMoveSystem>(creature, _lookatTime);
-    case EvolveMoveType::Flip: return std::make_unique<FlipMoveSystem>(creature);
+    case EvolveMoveType::None: return &_moveSystems.emplace<NoneMoveSystem>(creature);
+    case EvolveMoveType::LookAt: return &_moveSystems.emplace<LookAtMoveSystem>(creature, _lookatTime);
+    case EvolveMoveType::Flip: return &_moveSystems.emplace<FlipMoveSystem>(creature);
     case EvolveMoveType::Creep:
-      return std::make_unique<CreepMoveSystem>(creature, _creepAngle, _idleTime, _moveTime, animator);
+      return &_moveSystems.emplace<CreepMoveSystem>(creature, _creepAngle, _idleTime, _moveTime, animator);
   }
   throw ArgumentOutOfRangeError(Format("There is no move type {0}.", _moveType));
 }

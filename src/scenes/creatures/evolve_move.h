@@ -1,6 +1,6 @@
 #pragma once
 
-#include <memory>
+#include <variant>
 
 #include "scenes/creatures/move_systems.h"
 
@@ -13,10 +13,10 @@ OBEL_ENUM(EvolveMoveType, None, LookAt, Flip, Creep);
 
 /// Lets a creature of the evolution scene wander while it is not dragged. Its object needs an `EvolveDrag`, a
 /// `BoxCollider` and a `RigidBody`.
-class EvolveMove final : public Behaviour {
+///
+/// It starts on a cache line, so that a physics step reads no more lines of it than the fields that it reads fill.
+class alignas(64) EvolveMove final : public Behaviour {
  public:
-  /// The creature's visible child, which needs an `Animator`.
-  Ref<SceneObject> MoveTarget;
   bool CanMove = false;
 
   /// Shows the creature and puts `CanMove` back to what the scene said.
@@ -33,12 +33,20 @@ class EvolveMove final : public Behaviour {
  private:
   void OnCreated() override;
   void OnPhysicsStep() override;
-  std::unique_ptr<EvolveMoveSystem> MakeMoveSystem(Animator& animator) const;
+  EvolveMoveSystem* MakeMoveSystem(Animator& animator);
 
-  // Next to `CanMove`, since a physics step reads these three of each creature.
-  std::unique_ptr<EvolveMoveSystem> _moveSystem;
+  // A physics step reads these of each creature, with `CanMove` and the system's first fields. The system lives in
+  // the behaviour rather than in an allocation of its own, so that all of it lies together; `_moveSystem` points
+  // into `_moveSystems` once set-up has made one, and is null before and after a failed set-up.
   Ref<EvolveDrag> _drag;
+  EvolveMoveSystem* _moveSystem = nullptr;
+  std::variant<std::monostate, NoneMoveSystem, LookAtMoveSystem, FlipMoveSystem, CreepMoveSystem> _moveSystems;
 
+ public:
+  /// The creature's visible child, which needs an `Animator`. Down here, after what a step reads.
+  Ref<SceneObject> MoveTarget;
+
+ private:
   EvolveMoveType _moveType = EvolveMoveType::None;
   /// Scenes may set it, but no rule counts how long a creature is stuck.
   int _maxSameCount = 3;

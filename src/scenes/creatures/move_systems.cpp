@@ -16,6 +16,14 @@ float Within(float radius) { return Random::Range(-radius, radius); }
 
 }  // namespace
 
+EvolveMoveSystem::EvolveMoveSystem(const Creature& creature)
+    : _moveSpeed(creature.MoveSpeed),
+      _rigidbody(creature.Body),
+      _mover(creature.Mover),
+      _moveTarget(creature.MoveTarget),
+      _collider(creature.Collider),
+      _moveRange(creature.MoveRange) {}
+
 void EvolveMoveSystem::ForceMoveNext(bool /*isDrag*/) { MoveNextPosition(); }
 
 void EvolveMoveSystem::Move() {
@@ -24,45 +32,50 @@ void EvolveMoveSystem::Move() {
     MoveNextPosition();
     Dragged = false;
   }
-  const Vector2 step = Normalized(WayToTarget()) * _creature.MoveSpeed * _speedScale * Clock::PhysicsStep / 100.0f;
-  _creature.Body->MoveTo(_creature.Body->Position() + step);
+  const Vector2 step = Normalized(WayToTarget()) * _moveSpeed * _speedScale * Clock::PhysicsStep / 100.0f;
+  _rigidbody->MoveTo(_rigidbody->Position() + step);
 }
 
 void EvolveMoveSystem::MoveNextPosition() {
-  const Vector2 scale = glm::abs(_creature.MoveTarget->LocalScale());  // A mirrored creature is as wide as ever.
+  const Vector2 scale = glm::abs(_moveTarget->LocalScale());  // A mirrored creature is as wide as ever.
   _targetPosition =
-      TransformHelper::CheckBorder(RandomPosition(), TransformHelper::SceneBorder(), _creature.Collider->Size, scale);
+      TransformHelper::CheckBorder(RandomPosition(), TransformHelper::SceneBorder(), _collider->Size, scale);
   MoveAction();
 }
 
-float EvolveMoveSystem::RandomRadius() const { return Random::Range(_creature.MoveRange.x, _creature.MoveRange.y); }
+float EvolveMoveSystem::RandomRadius() const { return Random::Range(_moveRange.x, _moveRange.y); }
 
 void EvolveMoveSystem::Face(bool isRight) const {
-  Vector3 scale = _creature.MoveTarget->LocalScale();
+  Vector3 scale = _moveTarget->LocalScale();
   scale.x = isRight ? -std::abs(scale.x) : std::abs(scale.x);
-  _creature.MoveTarget->SetLocalScale(scale);
+  _moveTarget->SetLocalScale(scale);
 }
 
-NoneMoveSystem::NoneMoveSystem(Creature creature) : EvolveMoveSystem(std::move(creature)) {
+NoneMoveSystem::NoneMoveSystem(const Creature& creature) : EvolveMoveSystem(creature) {
   _targetPosition = RandomPosition();
 }
 
 Vector3 NoneMoveSystem::RandomPosition() {
   const float radius = RandomRadius();
-  return _creature.Object->LocalPosition() + Vector3{Within(radius), Within(radius), 0};
+  return Object().LocalPosition() + Vector3{Within(radius), Within(radius), 0};
 }
 
+LookAtMoveSystem::~LookAtMoveSystem() { _tween.OnComplete(nullptr); }
+
 void LookAtMoveSystem::Move() {
-  if (!_tween.IsPlaying()) NoneMoveSystem::Move();
+  // Its own flag rather than the tween's, whose state lies elsewhere and would be one more cache miss a step.
+  if (!_isRotating) NoneMoveSystem::Move();
 }
 
 void LookAtMoveSystem::MoveAction() {
   const Vector2 way = WayToTarget();
   _tween.Kill();
-  _tween = Tweens::Rotate(_creature.MoveTarget, {0, 0, glm::degrees(std::atan2(way.y, way.x))}, _lookAtTime);
+  const Vector3 turn{0, 0, glm::degrees(std::atan2(way.y, way.x))};
+  _tween = Tweens::Rotate(_moveTarget, turn, _lookAtTime).OnComplete([this] { _isRotating = false; });
+  _isRotating = true;
 }
 
-FlipMoveSystem::FlipMoveSystem(Creature creature) : EvolveMoveSystem(std::move(creature)) {
+FlipMoveSystem::FlipMoveSystem(const Creature& creature) : EvolveMoveSystem(creature) {
   _targetPosition = RandomPosition();
 }
 
@@ -71,13 +84,11 @@ void FlipMoveSystem::Move() {
   MoveAction();
 }
 
-Vector3 FlipMoveSystem::RandomPosition() {
-  return _creature.Object->LocalPosition() + Vector3(Within(RandomRadius()), 0, 0);
-}
+Vector3 FlipMoveSystem::RandomPosition() { return Object().LocalPosition() + Vector3(Within(RandomRadius()), 0, 0); }
 
-CreepMoveSystem::CreepMoveSystem(Creature creature, float creepAngle, Vector2 idleTime, Vector2 moveTime,
+CreepMoveSystem::CreepMoveSystem(const Creature& creature, float creepAngle, Vector2 idleTime, Vector2 moveTime,
                                  Ref<Animator> animator)
-    : EvolveMoveSystem(std::move(creature)), _idle{idleTime}, _walk{moveTime}, _evolve(std::move(animator)) {
+    : EvolveMoveSystem(creature), _idle{idleTime}, _walk{moveTime}, _evolve(std::move(animator)) {
   _targetPosition = RandomPosition();  // Level with the creature, since the cone is still closed.
   _creepAngle = creepAngle;
   _walk.Restart();
@@ -116,7 +127,7 @@ void CreepMoveSystem::Phase::Restart() {
 Vector3 CreepMoveSystem::RandomPosition() {
   const float sideways = Within(RandomRadius());
   const float upwards = Within(std::abs(sideways * std::tan(glm::radians(_creepAngle) / 2)));
-  return _creature.Object->Position() + Vector3(sideways, upwards, 0);
+  return Object().Position() + Vector3(sideways, upwards, 0);
 }
 
 void CreepMoveSystem::SetSpeedScale(float scale) {

@@ -11,10 +11,14 @@ namespace ObelModel {
 
 /// Walks a creature from one random target inside the scene's border to the next. The variants differ in where
 /// they look for a target and in how the creature faces it.
+///
+/// A system lives inside the creature's move behaviour, which it reaches for the creature's own object; it can be
+/// neither copied nor moved.
 class EvolveMoveSystem {
  public:
   struct Creature {
-    Ref<SceneObject> Object;
+    /// The behaviour that holds the system; its owner is the creature's object.
+    const Behaviour& Mover;
     /// The visible child, which is turned or mirrored.
     Ref<SceneObject> MoveTarget;
     Ref<BoxCollider> Collider;
@@ -25,6 +29,8 @@ class EvolveMoveSystem {
     Vector2 MoveRange;
   };
 
+  EvolveMoveSystem(const EvolveMoveSystem&) = delete;
+  EvolveMoveSystem& operator=(const EvolveMoveSystem&) = delete;
   virtual ~EvolveMoveSystem() = default;
 
   /// Makes the next step draw a new target.
@@ -37,21 +43,31 @@ class EvolveMoveSystem {
 
  protected:
   /// Each variant's constructor draws the first target, which may lie beyond the border.
-  explicit EvolveMoveSystem(Creature creature) : _creature(std::move(creature)) {}
+  explicit EvolveMoveSystem(const Creature& creature);
 
   virtual Vector3 RandomPosition() = 0;
   /// Reacts to the target.
   virtual void MoveAction() = 0;
 
+  /// Throws `NullReferenceError` once the move behaviour is destroyed.
+  SceneObject& Object() const { return _mover.Owner(); }
   float RandomRadius() const;
-  Vector2 WayToTarget() const { return _targetPosition - _creature.Object->LocalPosition(); }
+  Vector2 WayToTarget() const { return _targetPosition - Object().LocalPosition(); }
   /// Creatures are drawn facing left.
   void Face(bool isRight) const;
 
-  const Creature _creature;
+  // What a step reads comes first, next to `Dragged`. With thousands of creatures each further cache line that a step
+  // touches is a miss for every one of them, and the variants' own fields follow these.
+  float _speedScale = 1;
   /// In the coordinates of the creature's parent.
   Vector3 _targetPosition;
-  float _speedScale = 1;
+  const Vector2 _moveSpeed;
+  const Ref<RigidBody> _rigidbody;
+  const Behaviour& _mover;
+  /// Read by the variants that face their way.
+  const Ref<SceneObject> _moveTarget;
+  const Ref<BoxCollider> _collider;
+  const Vector2 _moveRange;
 
  private:
   void MoveNextPosition();
@@ -60,7 +76,7 @@ class EvolveMoveSystem {
 /// Drifts in any direction without facing it.
 class NoneMoveSystem : public EvolveMoveSystem {
  public:
-  explicit NoneMoveSystem(Creature creature);
+  explicit NoneMoveSystem(const Creature& creature);
 
  private:
   Vector3 RandomPosition() final;
@@ -70,14 +86,17 @@ class NoneMoveSystem : public EvolveMoveSystem {
 /// Stops to turn towards each new target.
 class LookAtMoveSystem final : public NoneMoveSystem {
  public:
-  LookAtMoveSystem(Creature creature, float lookAtTime)
-      : NoneMoveSystem(std::move(creature)), _lookAtTime(lookAtTime) {}
+  LookAtMoveSystem(const Creature& creature, float lookAtTime) : NoneMoveSystem(creature), _lookAtTime(lookAtTime) {}
+  /// A turn goes on without its creature, but no longer tells it that it has ended.
+  ~LookAtMoveSystem() override;
 
   void Move() override;
 
  private:
   void MoveAction() override;
 
+  /// Only a completed turn clears it: one that was stopped for the next leaves it set until that one completes.
+  bool _isRotating = false;
   float _lookAtTime;
   Tween _tween;
 };
@@ -85,7 +104,7 @@ class LookAtMoveSystem final : public NoneMoveSystem {
 /// Swims left and right, mirrored to face the way.
 class FlipMoveSystem final : public EvolveMoveSystem {
  public:
-  explicit FlipMoveSystem(Creature creature);
+  explicit FlipMoveSystem(const Creature& creature);
 
   void Move() override;
 
@@ -98,7 +117,8 @@ class FlipMoveSystem final : public EvolveMoveSystem {
 class CreepMoveSystem final : public EvolveMoveSystem {
  public:
   /// The cone's opening is in degrees; the two times are the least and the most seconds of a phase.
-  CreepMoveSystem(Creature creature, float creepAngle, Vector2 idleTime, Vector2 moveTime, Ref<Animator> animator);
+  CreepMoveSystem(const Creature& creature, float creepAngle, Vector2 idleTime, Vector2 moveTime,
+                  Ref<Animator> animator);
 
   /// A creature that was dragged sets off at once.
   void ForceMoveNext(bool isDrag) override;
@@ -117,11 +137,12 @@ class CreepMoveSystem final : public EvolveMoveSystem {
   void MoveAction() override { Face(WayToTarget().x >= 0); }
   void SetSpeedScale(float scale);
 
-  float _creepAngle = 0;
+  // A step reads the phases and not the rest.
+  bool _moving = false;
   Phase _idle;
   Phase _walk;
+  float _creepAngle = 0;
   Ref<Animator> _evolve;
-  bool _moving = false;
 };
 
 }  // namespace ObelModel

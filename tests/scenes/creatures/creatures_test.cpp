@@ -195,6 +195,34 @@ TEST_F(CreaturesTest, ALookAtCreatureStandsWhileItTurnsTowardsItsNewTarget) {
   }
 }
 
+TEST_F(CreaturesTest, ALookAtCreatureWhoseTurnWasStoppedStandsUntilItsNextTurnCompletes) {
+  Open(R"("CanMove": true, "_moveType": "LookAt", "_lookatTime": 0.5)");
+  drag->ForceNextPosition(false);
+  Tween::KillAllOf(body);
+  const Vector3 start = fish->Position();
+  StepFor(1s);
+  EXPECT_EQ(fish->Position(), start);
+
+  drag->ForceNextPosition(false);
+  StepFor(1s);
+  EXPECT_NE(fish->Position(), start);
+}
+
+TEST_F(CreaturesTest, ATurnOutlivesTheCreaturesMovement) {
+  // The turn's end must no longer reach the move system, which went with its behaviour.
+  Open(R"("CanMove": true, "_moveType": "LookAt", "_lookatTime": 0.5)");
+  drag->ForceNextPosition(false);
+  drag->Destroy();
+  Find<EvolveMove>("Fish")->Destroy();
+  StepFor(0.25s);
+  const Vector3 halfway = body->LocalRotation();
+  StepFor(0.5s);
+  const Vector3 end = body->LocalRotation();
+  EXPECT_NE(end, halfway);
+  StepFor(0.5s);
+  EXPECT_EQ(body->LocalRotation(), end);
+}
+
 TEST_F(CreaturesTest, ACreepCreatureMovesWithinItsConeAndRestsInBetween) {
   Open(R"("CanMove": true, "_moveType": "Creep", "_creepAngle": 22, "_moveSpeed": 50, "_moveRange": [3, 3],
           "_idleTime": [1, 1], "_moveTime": [1, 1])");
