@@ -42,10 +42,9 @@ void PhysicsWorld::Add(RigidBody& body) {
   definition.type = b2_dynamicBody;
   definition.fixedRotation = true;
   body._mover = _bodies.size();
-  Mover& mover = _bodies.emplace_back(Mover{.Body = &body,
-                                            .Simulated = _simulation->CreateBody(&definition),
-                                            .Object = &body.Owner()});
+  Mover& mover = _bodies.emplace_back(Mover{.Simulated = _simulation->CreateBody(&definition), .Object = &body.Owner()});
   _destinations.push_back(std::exchange(body._destination, std::nullopt));
+  _owners.push_back(&body);
   body.Owner().ForEachBehaviour<BoxCollider>([this](BoxCollider& collider) { Detach(collider); });
   if (Carrier(body.Owner()) != &mover) return;
   body.Owner().ForEachBehaviour<BoxCollider>([&](BoxCollider& collider) {
@@ -64,10 +63,12 @@ void PhysicsWorld::Remove(RigidBody& body) {
   if (slot != _bodies.size() - 1) {
     _bodies[slot] = _bodies.back();
     _destinations[slot] = _destinations.back();
-    _bodies[slot].Body->_mover = slot;
+    _owners[slot] = _owners.back();
+    _owners[slot]->_mover = slot;
   }
   _bodies.pop_back();
   _destinations.pop_back();
+  _owners.pop_back();
 }
 
 void PhysicsWorld::Add(BoxCollider& collider) {
@@ -117,7 +118,7 @@ void PhysicsWorld::Step() {
 }
 
 void PhysicsWorld::Launch(Mover& mover, std::optional<Vector2> destination) {
-  const Placement placement = Place(mover);
+  const Placement placement = PlaceQuickly(*mover.Object);
   Follow(*mover.Simulated, placement);
   if (mover.Shape) {
     if (const auto shape = Refit(*mover.Shape, placement)) Attach(*mover.Shape, *shape, mover.Simulated, placement);
@@ -128,29 +129,25 @@ void PhysicsWorld::Launch(Mover& mover, std::optional<Vector2> destination) {
 
 PhysicsWorld::Placement PhysicsWorld::Place(const SceneObject& object) {
   const Matrix& matrix = object.LocalToWorld();
-  const glm::mat2 axes(matrix);
-  // The body takes the direction of the x axis, so a mirrored object has its y axis reversed.
-  return {.Position = matrix[3],
-          .Angle = std::atan2(axes[0].y, axes[0].x),
-          .Stretch = {glm::length(axes[0]), std::copysign(glm::length(axes[1]), glm::determinant(axes))}};
+  return Place(matrix[3], glm::mat2(matrix));
 }
 
-PhysicsWorld::Placement PhysicsWorld::Place(Mover& mover) {
-  const SceneObject& object = *mover.Object;
-  if (object.Parent()) {
-    mover.Rotation = Vector3(NaN);
-    return Place(object);
-  }
-  // A root's position is its local one, which spares reading its matrix, stale since the last step moved it.
-  const Vector3 rotation = object.LocalRotation();
+PhysicsWorld::Placement PhysicsWorld::PlaceQuickly(const SceneObject& object) {
+  // The step before moved the object, so its matrix is stale, and making it anew would write two more cache lines of
+  // every body's object. An unturned root's axes are its scale, and its position is its local one.
   const Vector3 scale = object.LocalScale();
-  if (rotation != mover.Rotation || scale != mover.Scale) {
-    mover.Last = Place(object);
-    mover.Rotation = rotation;
-    mover.Scale = scale;
-  }
-  mover.Last.Position = object.Position();
-  return mover.Last;
+  if (object.Parent() || object.LocalRotation() != Vector3()) return Place(object);
+  glm::mat2 axes(1);
+  axes[0] *= scale.x;
+  axes[1] *= scale.y;
+  return Place(object.Position(), axes);
+}
+
+PhysicsWorld::Placement PhysicsWorld::Place(Vector2 position, const glm::mat2& axes) {
+  // The body takes the direction of the x axis, so a mirrored object has its y axis reversed.
+  return {.Position = position,
+          .Angle = std::atan2(axes[0].y, axes[0].x),
+          .Stretch = {glm::length(axes[0]), std::copysign(glm::length(axes[1]), glm::determinant(axes))}};
 }
 
 void PhysicsWorld::Follow(b2Body& body, const Placement& placement) {

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <limits>
 #include <memory>
 #include <optional>
 #include <span>
@@ -46,28 +45,22 @@ class PhysicsWorld {
     Vector2 Stretch;
   };
 
-  /// A running body with what a step reads of it. The passes over all bodies find here what they would otherwise read
-  /// of the behaviour and of the object's matrix, each a cache miss per body in a large scene.
+  /// A running body with what a step reads of it, so that the passes over all bodies do not read the behaviour.
+  /// Small, since a large scene has these in a cache line each only while they stay small.
   struct Mover {
-    RigidBody* Body;
     b2Body* Simulated;
     SceneObject* Object;
     /// Fitted along with the body while the object is at hand. The object's further colliders, which are rare, are
     /// fitted with the obstacles.
     BoxCollider* Shape = nullptr;
-    /// A root object's matrix follows from its rotation and scale alone, so while they stay as they were when it
-    /// was last read, the placement's angle and stretch stand. NaN until then, and for an object with a parent.
-    Vector3 Rotation{NaN};
-    Vector3 Scale;
-    Placement Last{};
   };
-
-  static constexpr float NaN = std::numeric_limits<float>::quiet_NaN();
 
   void Step();
   void Launch(Mover& mover, std::optional<Vector2> destination);
   static Placement Place(const SceneObject& object);
-  static Placement Place(Mover& mover);
+  static Placement Place(Vector2 position, const glm::mat2& axes);
+  /// Spares making the matrix of an object that is neither turned nor below another.
+  static Placement PlaceQuickly(const SceneObject& object);
   /// Puts the body where its object is, if somebody has moved or turned that.
   static void Follow(b2Body& body, const Placement& placement);
   /// Lets go of the collider's fixture if its box has changed, and gives the box if it needs one made.
@@ -81,9 +74,11 @@ class PhysicsWorld {
 
   std::unique_ptr<b2World> _simulation;
   std::vector<Mover> _bodies;
-  /// What `RigidBody::MoveTo` asked of each of `_bodies` since the last step. Apart and small, since the move
-  /// behaviours write them in one pass over all bodies and a step reads them in another.
+  /// What `RigidBody::MoveTo` asked of each of `_bodies` since the last step. Apart, since the move behaviours write
+  /// them in one pass over all bodies and a step reads them in another.
   std::vector<std::optional<Vector2>> _destinations;
+  /// The behaviours of `_bodies`, in their order.
+  std::vector<RigidBody*> _owners;
   std::vector<BoxCollider*> _colliders;
   /// The colliders that are no mover's `Shape`: obstacles, and the few that share a body with another.
   std::vector<BoxCollider*> _others;
