@@ -42,7 +42,8 @@ void PhysicsWorld::Add(RigidBody& body) {
   definition.type = b2_dynamicBody;
   definition.fixedRotation = true;
   body._mover = _bodies.size();
-  Mover& mover = _bodies.emplace_back(Mover{.Simulated = _simulation->CreateBody(&definition), .Object = &body.Owner()});
+  Mover& mover =
+      _bodies.emplace_back(Mover{.Simulated = _simulation->CreateBody(&definition), .Object = &body.Owner()});
   _destinations.push_back(std::exchange(body._destination, std::nullopt));
   _owners.push_back(&body);
   body.Owner().ForEachBehaviour<BoxCollider>([this](BoxCollider& collider) { Detach(collider); });
@@ -158,7 +159,8 @@ void PhysicsWorld::Follow(b2Body& body, const Placement& placement) {
 }
 
 std::optional<BoxCollider::Shape> PhysicsWorld::Refit(BoxCollider& collider, const Placement& placement) {
-  const BoxCollider::Shape shape{glm::abs(collider.Size * placement.Stretch) / 2.0f, collider.Offset * placement.Stretch};
+  const BoxCollider::Shape shape{glm::abs(collider.Size * placement.Stretch) / 2.0f,
+                                 collider.Offset * placement.Stretch};
   const float area = 4 * shape.HalfSize.x * shape.HalfSize.y;
   const bool isSolid =
       !collider.IsTrigger && area > SmallestArea && IsInReach(shape.HalfSize) && IsInReach(shape.Center);

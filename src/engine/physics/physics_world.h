@@ -45,8 +45,8 @@ class PhysicsWorld {
     Vector2 Stretch;
   };
 
-  /// A running body with what a step reads of it, so that the passes over all bodies do not read the behaviour.
-  /// Small, since a large scene has these in a cache line each only while they stay small.
+  /// A running body with what a step reads of it, so that the passes over all bodies do not read the behaviour. Kept
+  /// small, since a pass reads them one after another and every byte more is more cache lines to fill.
   struct Mover {
     b2Body* Simulated;
     SceneObject* Object;
