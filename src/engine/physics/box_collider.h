@@ -42,11 +42,12 @@ class BoxCollider final : public Behaviour {
   void OnEnabled() override;
   void OnDisabled() override;
 
+  // Next to the fields above, since each step reads them all to see whether the box has changed.
+  Shape _shape;
   /// The simulation's side, which exists only while there are rigid bodies. Without one of its own object to hang
   /// on, the fixture hangs on `_obstacle`.
   b2Fixture* _fixture = nullptr;
   b2Body* _obstacle = nullptr;
-  Shape _shape;
 };
 
 }  // namespace Engine

@@ -7,6 +7,10 @@ namespace Engine {
 
 Vector2 RigidBody::Position() const { return Owner().Position(); }
 
+void RigidBody::MoveTo(Vector2 position) {
+  (_mover != NoMover ? PhysicsWorld::Get().Destination(*this) : _destination) = position;
+}
+
 void RigidBody::OnEnabled() { PhysicsWorld::Get().Add(*this); }
 
 void RigidBody::OnDisabled() { PhysicsWorld::Get().Remove(*this); }

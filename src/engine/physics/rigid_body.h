@@ -5,8 +5,6 @@
 #include "engine/core/math.h"
 #include "engine/scene/behaviour.h"
 
-class b2Body;
-
 namespace Engine {
 
 /// Lets the physics step move its object, so that its `BoxCollider` stops at obstacles and pushes other bodies aside.
@@ -16,17 +14,22 @@ class RigidBody final : public Behaviour {
   /// The x and y of the object's world position.
   Vector2 Position() const;
   /// Moves there during the next physics step, as far as other colliders allow.
-  void MoveTo(Vector2 position) { _destination = position; }
+  void MoveTo(Vector2 position);
 
   static void Describe(TypeBuilder<RigidBody>& type);
 
  private:
   friend class PhysicsWorld;
 
+  static constexpr size_t NoMover = -1;
+
   void OnEnabled() override;
   void OnDisabled() override;
 
-  b2Body* _body = nullptr;
+  /// The place among the physics world's bodies, while the body runs. The world keeps the move that is asked for,
+  /// so that a step does not read the behaviour.
+  size_t _mover = NoMover;
+  /// A move asked for while the body does not run, which it makes once it runs.
   std::optional<Vector2> _destination;
 };
 

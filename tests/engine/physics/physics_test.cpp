@@ -15,11 +15,19 @@ class PhysicsTest : public EngineTest {
     rock = Find<BoxCollider>("Rock");
   }
 
-  void Walk(float stride, int steps) {
+  void Walk(float stride, int steps) { Walk(crab, stride, steps); }
+
+  void Walk(const Ref<RigidBody>& body, float stride, int steps) {
     for (int i = 0; i < steps; ++i) {
-      crab->MoveTo(crab->Position() + Vector2(stride, 0));
+      body->MoveTo(body->Position() + Vector2(stride, 0));
       for (const auto step = std::floor(Clock::Time() * 50); std::floor(Clock::Time() * 50) == step;) Step();
     }
+  }
+
+  Ref<RigidBody> AnotherCrab(Vector3 position) {
+    const Ref<SceneObject> other = crab->Owner().Instantiate();
+    other->SetPosition(position);
+    return *other->GetBehaviour<RigidBody>();
   }
 
   Ref<RigidBody> crab;
@@ -73,6 +81,65 @@ TEST_F(PhysicsTest, BodiesThatOverlapPushEachOtherApart) {
   Step(60);
   EXPECT_NEAR(crab->Position().x, 0.4f, 0.03f);
   EXPECT_NEAR(other->Position().x, -0.6f, 0.03f);
+}
+
+TEST_F(PhysicsTest, ABodysBoxChangesWithItsObjectFromTheNextStep) {
+  const Ref<BoxCollider> box = Find<BoxCollider>("Crab");
+  const Ref<SceneObject> holder = SceneObject::Create("Holder");
+  holder->SetLocalScale({2, 2, 1});
+  const struct {
+    const char* change;
+    std::function<void()> make;
+    float stop;
+  } cases[] = {
+      {"none", [] {}, 1.5f},
+      {"scale", [&] { crab->Owner().SetLocalScale({2, 2, 1}); }, 1},
+      {"size", [&] { box->Size = {3, 1}; }, 0.5f},
+      {"turn", [&] { box->Size = {3, 1}, crab->Owner().SetLocalRotation({0, 0, 90}); }, 1.5f},
+      {"parent's scale", [&] { crab->Owner().SetParent(holder, Keep::Local); }, 1},
+  };
+  for (const auto& each : cases) {
+    SCOPED_TRACE(each.change);
+    crab->Owner().SetParent({}, Keep::Local);
+    crab->Owner().SetLocalScale({1, 1, 1});
+    crab->Owner().SetLocalRotation({});
+    crab->Owner().SetPosition({});
+    box->Size = {1, 1};
+    Step(2);
+    each.make();
+    Walk(0.1f, 40);
+    EXPECT_NEAR(crab->Position().x, each.stop, 0.03f);
+  }
+}
+
+TEST_F(PhysicsTest, EachBodyMakesItsOwnMoveWhenAnotherStopsAndStartsRunning) {
+  const Ref<RigidBody> other = AnotherCrab({0, 5, 0});
+  Step(2);
+  other->MoveTo({0.5f, 5});
+  crab->MoveTo({-0.5f, 0});
+  crab->SetEnabled(false);
+  Step(2);
+  EXPECT_THAT(other->Position(), IsNear(Vector2(0.5f, 5)));
+  EXPECT_THAT(crab->Position(), IsNear(Vector2()));
+
+  // The move that it asked for before it stopped.
+  crab->SetEnabled(true);
+  other->MoveTo({1, 5});
+  Step(2);
+  EXPECT_THAT(crab->Position(), IsNear(Vector2(-0.5f, 0)));
+  EXPECT_THAT(other->Position(), IsNear(Vector2(1, 5)));
+}
+
+TEST_F(PhysicsTest, ABoxStaysAsAnObstacleWhileItsBodyIsDisabledAndGoesWithItAgainAfter) {
+  const Ref<RigidBody> other = AnotherCrab({-3, 0, 0});
+  crab->SetEnabled(false);
+  Walk(other, 0.1f, 40);
+  EXPECT_NEAR(other->Position().x, -1, 0.03f);
+  EXPECT_THAT(crab->Position(), IsNear(Vector2()));
+
+  crab->SetEnabled(true);
+  Walk(0.1f, 40);
+  EXPECT_NEAR(crab->Position().x, 1.5f, 0.03f);
 }
 
 }  // namespace
