@@ -12,7 +12,7 @@ inline constexpr size_t NoPlace = static_cast<size_t>(-1);
 /// What a pass in every frame visits, in the order in which each joined. Each member keeps its place in its field
 /// `Place`, so that leaving costs no search. One that leaves leaves a null, so that a pass under way is neither
 /// disturbed nor made to skip the one after it; `CloseGaps`, between passes, moves the others down.
-template <class T, size_t T::*Place>
+template <class T, size_t T::* Place>
 class PassList {
  public:
   /// Includes the nulls until the gaps are closed.

@@ -76,9 +76,7 @@ void World::Enlist(Behaviour& behaviour) {
   _hasUnstarted |= !behaviour._isStarted;
 }
 
-void World::Discharge(Behaviour& behaviour) {
-  _running.Remove(behaviour);
-}
+void World::Discharge(Behaviour& behaviour) { _running.Remove(behaviour); }
 
 void World::Unhook(const Behaviour& behaviour, FrameCallback callback) {
   if (behaviour.IsRunning()) _callbacks[behaviour._slot] &= ~(1u << static_cast<int>(callback));
