@@ -5,6 +5,7 @@
 #include <optional>
 #include <variant>
 
+#include "engine/core/block_pool.h"
 #include "engine/core/bytes.h"
 #include "engine/core/callback.h"
 #include "engine/core/math.h"
@@ -108,10 +109,11 @@ class Value {
 
 /// Makes a `Reflected` object and sees to it that `GetType` knows its class. A constructor can use neither that
 /// class nor a shared pointer to the object; one that needs them leaves the work to a public `FinishConstruction`.
+/// The object lies in the `BlockPool`, next to those of its size that were made just before it.
 template <class T, class... Arguments>
 std::shared_ptr<T> New(Arguments&&... arguments) {
   TypeOf<T>();
-  auto object = std::make_shared<T>(std::forward<Arguments>(arguments)...);
+  auto object = std::allocate_shared<T>(PoolAllocator<T>(), std::forward<Arguments>(arguments)...);
   if constexpr (requires { object->FinishConstruction(); }) object->FinishConstruction();
   return object;
 }
