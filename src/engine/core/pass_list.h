@@ -6,7 +6,7 @@
 
 namespace Engine {
 
-/// The place of what belongs to no `PassList`.
+/// The place that a member of no list of places keeps, such as one of no `PassList`.
 inline constexpr size_t NoPlace = static_cast<size_t>(-1);
 
 /// What a pass in every frame visits, in the order in which each joined. Each member keeps its place in its field

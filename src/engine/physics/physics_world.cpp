@@ -55,7 +55,7 @@ void PhysicsWorld::Add(RigidBody& body) {
 
 void PhysicsWorld::Remove(RigidBody& body) {
   body.Owner().ForEachBehaviour<BoxCollider>([this](BoxCollider& collider) { Detach(collider); });
-  const size_t slot = std::exchange(body._mover, RigidBody::NoMover);
+  const size_t slot = std::exchange(body._mover, NoPlace);
   if (BoxCollider* shape = _bodies[slot].Shape) _others.push_back(shape);
   // A move that was asked for and not made waits until the body runs again.
   body._destination = _destinations[slot];
@@ -192,7 +192,7 @@ void PhysicsWorld::Detach(BoxCollider& collider) {
 
 PhysicsWorld::Mover* PhysicsWorld::Carrier(const SceneObject& object) {
   const Ref<RigidBody> body = object.GetBehaviour<RigidBody>();
-  return body && body->_mover != RigidBody::NoMover ? &_bodies[body->_mover] : nullptr;
+  return body && body->_mover != NoPlace ? &_bodies[body->_mover] : nullptr;
 }
 
 }  // namespace Engine

@@ -8,7 +8,7 @@ namespace Engine {
 Vector2 RigidBody::Position() const { return Owner().Position(); }
 
 void RigidBody::MoveTo(Vector2 position) {
-  (_mover != NoMover ? PhysicsWorld::Get().Destination(*this) : _destination) = position;
+  (_mover != NoPlace ? PhysicsWorld::Get().Destination(*this) : _destination) = position;
 }
 
 void RigidBody::OnEnabled() { PhysicsWorld::Get().Add(*this); }

@@ -21,14 +21,12 @@ class RigidBody final : public Behaviour {
  private:
   friend class PhysicsWorld;
 
-  static constexpr size_t NoMover = -1;
-
   void OnEnabled() override;
   void OnDisabled() override;
 
   /// The place among the physics world's bodies, while the body runs. The world keeps the move that is asked for,
   /// so that a step does not read the behaviour.
-  size_t _mover = NoMover;
+  size_t _mover = NoPlace;
   /// A move asked for while the body does not run, which it makes once it runs.
   std::optional<Vector2> _destination;
 };
