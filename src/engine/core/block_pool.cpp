@@ -14,14 +14,13 @@ constexpr bool IsChecked = true;
 constexpr bool IsChecked = false;
 #endif
 
-constexpr size_t Granule = 16;
 constexpr size_t LineSize = 64;
 /// A chunk is aligned to its size, so that a block finds its chunk from its address.
 constexpr size_t ChunkSize = 64 * 1024;
 
 /// A multiple of the alignment, so that blocks laid end to end after a chunk's first line are all aligned.
 size_t BlockSize(size_t size, size_t alignment) {
-  const size_t step = std::max(alignment, Granule);
+  const size_t step = std::max(alignment, BlockPool::Granule);
   return std::max((size + step - 1) / step * step, step);
 }
 

@@ -11,13 +11,15 @@ namespace Engine {
 /// another, and a chunk whose blocks have all come back starts again from its beginning. So objects that are made
 /// one after another, such as the behaviours of a scene as it loads, lie one after another however long the heap
 /// has been in use, and a pass over them reads memory in order. The heap would have put them in whatever holes
-/// earlier work left, and a pass over the same scene would cost half as much again after an hour of play.
+/// earlier work left: on a heap broken up beforehand, a frame of 2,000 wandering creatures took half as long again.
 ///
 /// Safe to use from any thread.
 class BlockPool {
  public:
   /// Larger blocks, and those aligned beyond a cache line, come from the heap.
   static constexpr size_t LargestBlock = 1024;
+  /// Block sizes go up in these steps.
+  static constexpr size_t Granule = 16;
 
   /// The one that `New` uses. In the address sanitizer's build it hands every request to the heap, so that the
   /// sanitizer still sees each object's bounds and lifetime.
@@ -49,7 +51,7 @@ class BlockPool {
 
   const size_t _largestBlock;
   std::mutex _lock;
-  std::array<Size, LargestBlock / 16> _sizes;
+  std::array<Size, LargestBlock / Granule> _sizes;
 };
 
 /// Has `std::allocate_shared` take its memory from the shared pool.
