@@ -196,3 +196,12 @@ PhysicsWorld::Mover* PhysicsWorld::Carrier(const SceneObject& object) {
 }
 
 }  // namespace Engine
+
+// The physics library reads the system clock seven times for each island of every step, only to fill a profile that
+// nothing here reads; a body that touches no other is an island of its own, so a crowd that walks apart pays for it
+// once a body: a fifth of a frame of 2,000 wandering creatures. Calls to the timer go through the dynamic linker, which
+// binds them to the program's definitions before the library's, so these take the place of its own. The physics tests
+// check that the library's step still calls them.
+b2Timer::b2Timer() = default;
+void b2Timer::Reset() {}
+float b2Timer::GetMilliseconds() const { return 0; }

@@ -1,3 +1,5 @@
+#include <box2d/box2d.h>
+
 #include "engine/physics/box_collider.h"
 #include "engine/physics/rigid_body.h"
 #include "support/engine_test.h"
@@ -140,6 +142,24 @@ TEST_F(PhysicsTest, ABoxStaysAsAnObstacleWhileItsBodyIsDisabledAndGoesWithItAgai
   crab->SetEnabled(true);
   Walk(0.1f, 40);
   EXPECT_NEAR(crab->Position().x, 1.5f, 0.03f);
+}
+
+TEST(PhysicsLibrary, StepsWithoutReadingTheClock) {
+  // A thousand lone bodies are a thousand islands, whose step the library's own timer would find to take well over a
+  // microsecond; its profile stays empty only while the library calls the physics world's timer.
+  b2World world(b2Vec2_zero);
+  b2PolygonShape box;
+  box.SetAsBox(0.5f, 0.5f);
+  for (int i = 0; i < 1000; ++i) {
+    b2BodyDef definition;
+    definition.type = b2_dynamicBody;
+    definition.position.Set(static_cast<float>(i % 40) * 2, static_cast<float>(i / 40) * 2);
+    definition.linearVelocity.Set(1, 0);
+    world.CreateBody(&definition)->CreateFixture(&box, 1);
+  }
+  world.Step(0.02f, 8, 3);
+  EXPECT_EQ(world.GetProfile().step, 0);
+  EXPECT_EQ(world.GetProfile().solveInit, 0);
 }
 
 }  // namespace
