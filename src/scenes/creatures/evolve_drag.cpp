@@ -60,7 +60,12 @@ void EvolveDrag::OnPointerClick(const PointerEvent& /*event*/) {
 void EvolveDrag::SetInteractive(bool isInteractive) {
   if (!_collider) return;
   _collider->SetEnabled(isInteractive);
-  IsDraging = !isInteractive;
+  SetDraging(!isInteractive);
+}
+
+void EvolveDrag::SetDraging(bool isDraging) {
+  _isDraging = isDraging;
+  Owner().ForEachBehaviour<ObelModel::EvolveMove>([&](ObelModel::EvolveMove& move) { move.FollowDrag(*this); });
 }
 
 void EvolveDrag::ForceNextPosition(bool isDrag) {
@@ -116,7 +121,7 @@ void EvolveDrag::Describe(TypeBuilder<EvolveDrag>& type) {
       .Property("OnDropSucess", &EvolveDrag::OnDropSucess)
       .Property("OnClick", &EvolveDrag::OnClick)
       .Property("OnDragEnd", &EvolveDrag::OnDragEnd)
-      .Property("IsDraging", &EvolveDrag::IsDraging)
+      .Property("IsDraging", &EvolveDrag::IsDraging, &EvolveDrag::SetDraging)
       .Property("CanDrag", &EvolveDrag::CanDrag)
       .Property("EvolveMove", &EvolveDrag::EvolveMove)
       .Method("SetEvolveState", &EvolveDrag::SetEvolveState, Seconds(), std::string())

@@ -32,7 +32,9 @@ class EvolveDrag final : public Behaviour, public DragHandler, public DropHandle
   Action<Ref<CreatureInfo>> OnDragEnd;
 
   /// The creature is dragged or not interactive, and does not wander.
-  bool IsDraging = false;
+  bool IsDraging() const { return _isDraging; }
+  /// Also tells the creature's move behaviour, which would otherwise have to read it every physics step.
+  void SetDraging(bool isDraging);
   /// Clearing it during a drag leaves the creature dragged until `ActiveInteract`.
   bool CanDrag = true;
   Ref<ObelModel::EvolveMove> EvolveMove;
@@ -61,6 +63,7 @@ class EvolveDrag final : public Behaviour, public DragHandler, public DropHandle
   void Wander();
   void PlayCombine(ObelModel::EvolveState state) const;
 
+  bool _isDraging = false;
   Ref<Animator> _evolveCombine;
   Ref<SortingGroup> _sortingGroup;
   Ref<CreatureInfo> _info;

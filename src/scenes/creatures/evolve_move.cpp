@@ -7,6 +7,7 @@ namespace ObelModel {
 
 void EvolveMove::OnCreated() {
   _drag = *Owner().GetBehaviour<EvolveDrag>();
+  _isHeld = _drag->IsDraging();
   _originMoveSetting = CanMove;
   Animator& animator = *MoveTarget->GetBehaviour<Animator>();
   animator.KeepsStateWhileDisabled = true;
@@ -30,8 +31,12 @@ EvolveMoveSystem* EvolveMove::MakeMoveSystem(Animator& animator) {
   throw ArgumentOutOfRangeError(Format("There is no move type {0}.", _moveType));
 }
 
+void EvolveMove::FollowDrag(const EvolveDrag& drag) {
+  if (_drag.Get() == &drag) _isHeld = drag.IsDraging();
+}
+
 void EvolveMove::OnPhysicsStep() {
-  if (CanMove && _moveSystem && !_drag->IsDraging) _moveSystem->Move();
+  if (CanMove && _moveSystem && !_isHeld) _moveSystem->Move();
 }
 
 void EvolveMove::Enable() {

@@ -19,6 +19,13 @@ class alignas(64) EvolveMove final : public Behaviour {
  public:
   bool CanMove = false;
 
+ private:
+  friend class EvolveDrag;
+
+  /// `IsDraging` of `_drag`, which passes each change on, so that a physics step need not read the drag behaviour.
+  bool _isHeld = false;
+
+ public:
   /// Shows the creature and puts `CanMove` back to what the scene said.
   void Enable();
   /// Hides and stops the creature.
@@ -34,11 +41,12 @@ class alignas(64) EvolveMove final : public Behaviour {
   void OnCreated() override;
   void OnPhysicsStep() override;
   EvolveMoveSystem* MakeMoveSystem(Animator& animator);
+  /// Takes up the drag flag of the drag behaviour that set it, if that is the one that set-up found.
+  void FollowDrag(const EvolveDrag& drag);
 
-  // A physics step reads these of each creature, with `CanMove` and the system's first fields. The system lives in
-  // the behaviour rather than in an allocation of its own, so that all of it lies together; `_moveSystem` points
-  // into `_moveSystems` once set-up has made one, and is null before and after a failed set-up.
-  Ref<EvolveDrag> _drag;
+  // A physics step reads these of each creature, with `CanMove`, `_isHeld` and the system's first fields. The system
+  // lives in the behaviour rather than in an allocation of its own, so that all of it lies together; `_moveSystem`
+  // points into `_moveSystems` once set-up has made one, and is null before and after a failed set-up.
   EvolveMoveSystem* _moveSystem = nullptr;
   std::variant<std::monostate, NoneMoveSystem, LookAtMoveSystem, FlipMoveSystem, CreepMoveSystem> _moveSystems;
 
@@ -47,6 +55,7 @@ class alignas(64) EvolveMove final : public Behaviour {
   Ref<SceneObject> MoveTarget;
 
  private:
+  Ref<EvolveDrag> _drag;
   EvolveMoveType _moveType = EvolveMoveType::None;
   /// Scenes may set it, but no rule counts how long a creature is stuck.
   int _maxSameCount = 3;

@@ -98,14 +98,14 @@ TEST_F(CreaturesTest, ACreatureIsDraggedOntoAnotherAndTapped) {
   Player.Press(fish);
   Player.MoveBy({20, 0});
   Player.MoveTo("Crab", 3);
-  EXPECT_TRUE(drag->IsDraging);
+  EXPECT_TRUE(drag->IsDraging());
   EXPECT_EQ(Order(), 200);
   EXPECT_EQ(fish->LocalScale(), Vector3(0.8f));
   EXPECT_THAT(fish->Position(), IsNear(Vector3(2.8f, 1, 3)));
 
   Player.Release();
   EXPECT_THAT(calls, ElementsAre("Fish on Crab", "end Fish"));
-  EXPECT_FALSE(drag->IsDraging);
+  EXPECT_FALSE(drag->IsDraging());
   EXPECT_EQ(Order(), 7);
   EXPECT_EQ(fish->LocalScale(), Vector3(1));
 
@@ -130,6 +130,31 @@ TEST_F(CreaturesTest, ADragStopsAtTheBorderAndForASecondFinger) {
   drag->CanDrag = false;
   Player.Drag(fish, {100, 100});
   EXPECT_THAT(fish->Position(), IsNear(Vector3(7.7f, -3.3f, 0)));
+}
+
+TEST_F(CreaturesTest, ACreatureStandsWhileItIsHeldHoweverThatIsSet) {
+  Open(R"("CanMove": true, "_moveType": "Flip")");
+  Await(drag->SetEvolveState(EvolveState::Default));
+  const FieldInfo& flag = *drag->GetType().FindField("IsDraging");
+  const struct {
+    const char* way;
+    std::function<void(bool)> hold;
+  } ways[] = {
+      {"interaction", [&](bool held) { held ? drag->InactiveInteract() : drag->ActiveInteract(); }},
+      {"hot-update assembly", [&](bool held) { flag.Set(Value::Of(Share(*drag)), Value::Of(held)); }},
+  };
+  for (const auto& each : ways) {
+    SCOPED_TRACE(each.way);
+    each.hold(true);
+    EXPECT_TRUE(flag.Get(Value::Of(Share(*drag))).As<bool>());
+    const Vector3 start = fish->Position();
+    StepFor(0.5s);
+    EXPECT_EQ(fish->Position(), start);
+
+    each.hold(false);
+    StepFor(0.5s);
+    EXPECT_NE(fish->Position(), start);
+  }
 }
 
 TEST_F(CreaturesTest, AnEggWaitsAndOpensInGameTime) {
