@@ -1,4 +1,5 @@
 #include <box2d/box2d.h>
+#include <cstdlib>
 
 #include "engine/physics/box_collider.h"
 #include "engine/physics/rigid_body.h"
@@ -151,9 +152,10 @@ TEST(PhysicsLibrary, StepsWithoutReadingTheClock) {
   b2PolygonShape box;
   box.SetAsBox(0.5f, 0.5f);
   for (int i = 0; i < 1000; ++i) {
+    const auto [row, column] = std::div(i, 40);
     b2BodyDef definition;
     definition.type = b2_dynamicBody;
-    definition.position.Set(static_cast<float>(i % 40) * 2, static_cast<float>(i / 40) * 2);
+    definition.position.Set(static_cast<float>(column) * 2, static_cast<float>(row) * 2);
     definition.linearVelocity.Set(1, 0);
     world.CreateBody(&definition)->CreateFixture(&box, 1);
   }
