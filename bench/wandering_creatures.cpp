@@ -19,7 +19,13 @@ constexpr const char* Creature = R"({{"name": "Creature", "position": [{0}, {1}]
   "children": [{{"name": "Body", "behaviours": [{{"type": "Animator"}}]}},
                {{"name": "Combine", "active": false, "behaviours": [{{"type": "Animator"}}]}}]}})";
 
-/// Creatures of all four kinds on a square that grows with their number, so that each has the same room.
+/// How many frames are timed before the crowd starts again. A crowd that has walked for longer has spread out and bumps
+/// into itself more, which costs more a frame; without a restart the smaller crowd, which runs many more frames, would
+/// be timed on dearer ones than the larger.
+constexpr int FramesOfACrowd = 500;
+
+/// Creatures of all four kinds on a square that grows with their number, so that each has the same room. Each size is
+/// timed over the same stretch of the crowd's life, from 5 s on.
 void WanderingCreatures(benchmark::State& state) {
   constexpr float Spacing = 2.5f;
   const auto count = static_cast<int>(state.range(0));
@@ -36,10 +42,19 @@ void WanderingCreatures(benchmark::State& state) {
     const Vector2 place = (Vector2(column, row) + 0.5f) * Spacing - border;
     creatures.push_back(Format(Creature, place.x, place.y, i % 4));
   }
-  sandbox.OpenScene("[" + Join(creatures, ",") + "]");
-  sandbox.StepFor(Seconds(5));
+  const std::string scene = "[" + Join(creatures, ",") + "]";
 
-  for (auto _ : state) sandbox.Step();
+  int framesLeft = 0;
+  for (auto _ : state) {
+    if (framesLeft-- == 0) {
+      state.PauseTiming();
+      sandbox.OpenScene(scene);
+      sandbox.StepFor(Seconds(5));
+      framesLeft = FramesOfACrowd - 1;
+      state.ResumeTiming();
+    }
+    sandbox.Step();
+  }
 }
 BENCHMARK(WanderingCreatures)->Arg(200)->Arg(2000)->Unit(benchmark::kMicrosecond);
 
