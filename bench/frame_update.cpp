@@ -24,6 +24,8 @@ void FrameUpdate(benchmark::State& state, Driver driver) {
   const Sandbox sandbox;
   EventSystem& events = Game::EventSystem();
   events.Add(DLLType::Model, Assembly::Model().Add<TickerUpdateSystem>());
+  // The game's object under which components keep their views; without it, each new one searches all the others.
+  SceneObject::Create("Global");
   std::vector<std::shared_ptr<Ticker>> tickers(ComponentCount);
   std::ranges::generate(tickers, [] { return ComponentFactory::Create<Ticker>(false); });
 
