@@ -24,7 +24,7 @@ void FrameUpdate(benchmark::State& state, Driver driver) {
   const Sandbox sandbox;
   EventSystem& events = Game::EventSystem();
   events.Add(DLLType::Model, Assembly::Model().Add<TickerUpdateSystem>());
-  // The game's object under which components keep their views; without it, each new one searches all the others.
+  // The game's object under which components keep their views; without it, making each one searches every root for it.
   SceneObject::Create("Global");
   std::vector<std::shared_ptr<Ticker>> tickers(ComponentCount);
   std::ranges::generate(tickers, [] { return ComponentFactory::Create<Ticker>(false); });

@@ -78,7 +78,7 @@ void WanderingCreatures(benchmark::State& state) {
 BENCHMARK(WanderingCreatures)->Arg(200)->Arg(2000)->Unit(benchmark::kMicrosecond);
 
 /// A walk like the creatures' on the physics library alone, as the floor of what a larger crowd costs: boxes of their
-/// size on their square, each sent at their speed towards a point a few steps away, stepped as the physics world steps
+/// size on their square, each sent at their speed towards a random point nearby, stepped as the physics world steps
 /// them and timed over the same stretch of their lives. An iteration is a step of the simulation, not a frame.
 void WanderingBoxes(benchmark::State& state) {
   // As the creatures' move behaviours and the physics world have them.
