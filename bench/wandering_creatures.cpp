@@ -15,11 +15,16 @@
 namespace ObelModel {
 namespace {
 
+/// How fast a creature walks, in hundredths of a unit a second along each axis, and how far it looks for its next
+/// point.
+constexpr Vector2 MoveSpeed{60, 30};
+constexpr Vector2 MoveRange{2, 4};
+
 constexpr const char* Creature = R"({{"name": "Creature", "position": [{0}, {1}], "behaviours": [
     {{"type": "BoxCollider"}}, {{"type": "RigidBody"}}, {{"type": "SortingGroup"}}, {{"type": "CreatureInfo"}},
     {{"type": "EvolveDrag", "_evolveCombine": "./Combine"}},
-    {{"type": "EvolveMove", "MoveTarget": "./Body", "CanMove": true, "_moveType": {2}, "_moveSpeed": [60, 30],
-      "_moveRange": [2, 4], "_lookatTime": 0.3, "_creepAngle": 30, "_idleTime": [1, 2], "_moveTime": [2, 4]}}],
+    {{"type": "EvolveMove", "MoveTarget": "./Body", "CanMove": true, "_moveType": {2}, "_moveSpeed": [{3}, {4}],
+      "_moveRange": [{5}, {6}], "_lookatTime": 0.3, "_creepAngle": 30, "_idleTime": [1, 2], "_moveTime": [2, 4]}}],
   "children": [{{"name": "Body", "behaviours": [{{"type": "Animator"}}]}},
                {{"name": "Combine", "active": false, "behaviours": [{{"type": "Animator"}}]}}]}})";
 
@@ -59,7 +64,7 @@ void WanderingCreatures(benchmark::State& state) {
   std::vector<std::string> creatures;
   for (int i = 0; i < count; ++i) {
     const Vector2 place = square.Place(i);
-    creatures.push_back(Format(Creature, place.x, place.y, i % 4));
+    creatures.push_back(Format(Creature, place.x, place.y, i % 4, MoveSpeed.x, MoveSpeed.y, MoveRange.x, MoveRange.y));
   }
   const std::string scene = "[" + Join(creatures, ",") + "]";
 
@@ -81,15 +86,16 @@ BENCHMARK(WanderingCreatures)->Arg(200)->Arg(2000)->Unit(benchmark::kMicrosecond
 /// size on their square, each sent at their speed towards a random point nearby, stepped as the physics world steps
 /// them and timed over the same stretch of their lives. An iteration is a step of the simulation, not a frame.
 void WanderingBoxes(benchmark::State& state) {
-  // As the creatures' move behaviours and the physics world have them.
+  // As the creatures' move behaviours, their colliders and the physics world have them.
   constexpr float ArrivalDistance = 1.1f;
+  constexpr float HalfSize = 0.5f;
   constexpr int VelocityIterations = 8;
   constexpr int PositionIterations = 3;
-  const Vector2 velocity = Vector2(60, 30) / 100.0f;
+  constexpr Vector2 velocity = MoveSpeed / 100.0f;
   const auto stepsOfACrowd = static_cast<int>(FramesOfACrowd * Sandbox::FrameLength / Seconds(Clock::PhysicsStep));
   const auto count = static_cast<int>(state.range(0));
   const Square square(count);
-  const float border = square.Border() - 0.5f;
+  const float border = square.Border() - HalfSize;
 
   std::mt19937 random;
   const auto within = [&](float min, float max) { return std::uniform_real_distribution(min, max)(random); };
@@ -100,7 +106,7 @@ void WanderingBoxes(benchmark::State& state) {
     for (size_t i = 0; i < boxes.size(); ++i) {
       const b2Vec2 position = boxes[i]->GetPosition();
       if ((targets[i] - position).Length() <= ArrivalDistance) {
-        const float radius = within(2, 4);
+        const float radius = within(MoveRange.x, MoveRange.y);
         targets[i] = {std::clamp(position.x + within(-radius, radius), -border, border),
                       std::clamp(position.y + within(-radius, radius), -border, border)};
       }
@@ -122,12 +128,13 @@ void WanderingBoxes(benchmark::State& state) {
       boxes.clear();
       targets.clear();
       b2PolygonShape box;
-      box.SetAsBox(0.5f, 0.5f);
+      box.SetAsBox(HalfSize, HalfSize);
       for (int i = 0; i < count; ++i) {
         b2BodyDef definition;
         definition.type = b2_dynamicBody;
         definition.fixedRotation = true;
-        definition.position = {square.Place(i).x, square.Place(i).y};
+        const Vector2 place = square.Place(i);
+        definition.position = {place.x, place.y};
         boxes.push_back(world->CreateBody(&definition));
         boxes.back()->CreateFixture(&box, 1)->SetFriction(0);
         targets.push_back(definition.position);
