@@ -4,6 +4,7 @@
 #include <source_location>
 #include <stdexcept>
 #include <string>
+#include <system_error>
 
 namespace Engine {
 
@@ -33,12 +34,24 @@ class FormatError : public Error { using Error::Error; };
 class IndexOutOfRangeError : public Error { using Error::Error; };
 class InvalidCastError : public Error { using Error::Error; };
 class InvalidOperationError : public Error { using Error::Error; };
-class IoError : public Error { using Error::Error; };
 class KeyNotFoundError : public Error { using Error::Error; };
 class NotImplementedError : public Error { using Error::Error; };
 class NotSupportedError : public Error { using Error::Error; };
 class NullReferenceError : public Error { using Error::Error; };
+/// Something awaited did not come within its time.
+class TimeoutError : public Error { using Error::Error; };
 // clang-format on
+
+/// A file could not be read or written. `Reason` is what the system said, where it said something.
+class IoError : public Error {
+ public:
+  using Error::Error;
+  IoError(const std::string& message, std::error_code reason,
+          std::source_location where = std::source_location::current())
+      : Error(message, nullptr, where), Reason(reason) {}
+
+  std::error_code Reason;
+};
 
 class OperationCancelled : public Error {
  public:

@@ -50,7 +50,8 @@ std::optional<Path> Resolved(const Path& path) {
 }
 
 [[noreturn]] void Fail(std::string_view verb, const Path& file) {
-  throw IoError(Format("Cannot {0} {1}: {2}", verb, file.string(), std::generic_category().message(errno)));
+  const std::error_code reason(errno, std::generic_category());
+  throw IoError(Format("Cannot {0} {1}: {2}", verb, file.string(), reason.message()), reason);
 }
 
 File OpenForWriting(const Path& file, const char* mode) {
