@@ -2,6 +2,9 @@
 
 #include "engine/assets/catalogue.h"
 #include "engine/core/frame_loop.h"
+#include "engine/core/text.h"
+#include "engine/core/waits.h"
+#include "engine/device/build_settings.h"
 #include "engine/device/device.h"
 #include "framework/app/game_server_config.h"
 #include "framework/async/timer_component.h"
@@ -58,21 +61,65 @@ Task<> Init::StartAsync() {
     cause = "the script's entry";
     _firstScreen = Catalogue::SceneLoaded().Subscribe([this](const LoadedScene&) {
       _firstScreen.Reset();
+      _firstScreenFailure.Reset();
       _hasShownScreen = true;
       if (_hasEntryReturned) PassTrial();
     });
+    _firstScreenFailure =
+        Catalogue::SceneFailed().Subscribe([this](const std::string&, const std::exception_ptr& error) {
+          _firstScreen.Reset();
+          _firstScreenFailure.Reset();
+          // An entry that awaits its first screen tells of the failure itself, once it has put away what it showed.
+          _firstScreenError = error;
+          if (_hasEntryReturned) Fail("the first screen", error);
+        });
+    AwaitFirstScreenAsync(_firstScreenDeadline.Token()).Detach();
     co_await Game::Hotfix().GotoHotfix();
     _hasEntryReturned = true;
+    if (_firstScreenError) Fail("the first screen", _firstScreenError);
     if (_hasShownScreen) PassTrial();
   } catch (const std::exception& error) {
-    // A start-up that the launch road has already left behind has nobody to tell.
-    if (!IsDestroyed()) LaunchRoad::Fail(cause, error);
+    Fail(cause, error);
   }
 }
 
+Task<> Init::AwaitFirstScreenAsync(CancellationToken token) {
+  const int64_t deadline = BuildSettings::Integer("first_screen_deadline", 60);
+  try {
+    co_await RealDelay(Seconds(deadline), token);
+  } catch (const OperationCancelled&) {
+    co_return;
+  }
+  if (_firstScreenError) {
+    Fail("the first screen", _firstScreenError);
+  } else {
+    Fail("the script's entry",
+         TimeoutError(Format("It has not reached its first screen within {0} seconds.", deadline)));
+  }
+}
+
+void Init::Fail(std::string_view cause, const std::exception_ptr& error) {
+  try {
+    std::rethrow_exception(error);
+  } catch (const std::exception& thrown) {
+    Fail(cause, thrown);
+  }
+}
+
+void Init::Fail(std::string_view cause, const std::exception& error) {
+  // A start-up that the launch road has already left behind has nobody to tell.
+  if (IsDestroyed() || std::exchange(_hasFailed, true)) return;
+  _firstScreenDeadline.Cancel();
+  LaunchRoad::Fail(cause, error);
+}
+
 void Init::PassTrial() {
+  if (_hasFailed) return;
+  _firstScreenDeadline.Cancel();
   Guarded([] { Nimbex::ResourceSets::OfThisDevice().ConfirmTrial(); });
 }
+
+void Init::OnDestroyed() { _firstScreenDeadline.Cancel(); }
 
 void Init::OnFrame() {
   RunIfSet(Game::Hotfix().Update);
@@ -88,7 +135,11 @@ void Init::OnAppFocus(bool hasFocus) { RunIfSet(Game::Hotfix().OnApplicationFocu
 
 void Init::OnAppPause(bool isPaused) { RunIfSet(Game::Hotfix().OnApplicationPause, isPaused); }
 
-void Init::OnAppQuit() { Close(); }
+void Init::OnAppQuit() {
+  // A quit is no verdict on the resources on trial.
+  Guarded([] { Nimbex::ResourceSets::OfThisDevice().PauseTrial(); });
+  Close();
+}
 
 void Init::Close() {
   RunIfSet(Game::Hotfix().OnApplicationQuit);

@@ -11,6 +11,7 @@
 #include "launch/init.h"
 #include "launch/update/ui_ferow_popup.h"
 #include "sdk/cloud/update/manager/ferrow_strings.h"
+#include "sdk/cloud/update/sets/resource_sets.h"
 
 namespace ObelModel {
 namespace {
@@ -18,6 +19,24 @@ namespace {
 void Log(std::string_view cause, std::string_view code, std::string_view detail) {
   Console::Error(Format("The launch failed at {0}, code {1}: {2}", cause, code, detail));
 }
+
+/// What the system said of a failed file operation, where it said something.
+std::error_code ReasonOf(const std::exception& error) {
+  if (const auto* failure = dynamic_cast<const IoError*>(&error)) return failure->Reason;
+  if (const auto* failure = dynamic_cast<const std::system_error*>(&error)) return failure->code();
+  return {};
+}
+
+/// The update service's words for a failure: a full disk, another failure of the system, or any other.
+UbrelMobile::error_type KindOf(const std::exception& error) {
+  const std::error_code reason = ReasonOf(error);
+  if (reason == std::errc::no_space_on_device || reason.value() == EDQUOT) {
+    return UbrelMobile::error_type_device_hasno_space;
+  }
+  return reason ? UbrelMobile::error_type_other_system_error : UbrelMobile::error_type_init;
+}
+
+std::string TextOf(UbrelMobile::error_type kind) { return Nimbex::FerrowErrorString().GetUpdateErrorString(kind); }
 
 /// The dialog belongs to the first scene; once that has gone, the console line is all that is left. Its parent
 /// "UpdateUIRoot" is hidden when the updates are skipped.
@@ -55,12 +74,13 @@ void LaunchRoad::Begin() {
 
 void LaunchRoad::Fail(std::string_view cause, std::string_view code, std::string_view detail, std::string text) {
   Log(cause, code, detail);
-  if (text.empty()) text = Nimbex::FerrowErrorString().GetUpdateErrorString(UbrelMobile::error_type_init);
-  Ask(text, &LaunchRoad::Restart);
+  // A start on trial that fails on the road fails its trial, whatever the cause.
+  Guarded([] { Nimbex::ResourceSets::OfThisDevice().FailTrial(); });
+  Ask(text.empty() ? TextOf(UbrelMobile::error_type_init) : text, &LaunchRoad::Restart);
 }
 
 void LaunchRoad::Fail(std::string_view cause, const std::exception& error, std::string text) {
-  Fail(cause, ErrorKind(error), error.what(), std::move(text));
+  Fail(cause, ErrorKind(error), error.what(), text.empty() ? TextOf(KindOf(error)) : std::move(text));
 }
 
 void LaunchRoad::Fail(std::string_view cause, uint32_t code, const std::string& text, Action<> retry) {

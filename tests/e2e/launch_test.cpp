@@ -60,12 +60,12 @@ TEST_F(LaunchThreadsTest, ABrokenHomeSceneAsksToRetryAndTheNextPackBringsTheGame
   WaitUntilShown("UIFerowPopup");
   EXPECT_EQ(TextOf("UIFerowPopup/Panel/Content"), "更新失败\n是否重试？");
   EXPECT_THAT(TakeErrors(), Contains(StartsWith("The launch failed at the script's entry")).Times(1));
+  // The failed start has failed its trial, so the retry runs without the set.
+  EXPECT_TRUE(Nimbex::ResourceSets::OfThisDevice().HasFailed("1.0.0.2"));
 
   site.OfferResources("1.0.0.3", {{"texts/greeting.txt", "Welcome back"}});
   Player.Tap("UIFerowPopup/Panel/Confirm");
   WaitFor(SceneName::Home);
-  // The retry begins the launch again, which leaves the set whose start failed.
-  EXPECT_THAT(TakeWarnings(), ElementsAre("The resources on trial have failed."));
   EXPECT_EQ(TextOf("Menu/Greeting"), "Welcome back");
   EXPECT_EQ(Files::ReadText(Setup.DataFolder / "SourceVersionFile.txt"), "1.0.0.3");
 }

@@ -23,6 +23,7 @@ struct Holdings {
   std::unordered_map<std::shared_ptr<const Managed>, int> Assets;
   std::vector<Instance> Instances;
   Event<const LoadedScene&> SceneLoaded;
+  Event<const std::string&, const std::exception_ptr&> SceneFailed;
 };
 
 std::string RequireFile(const std::string& address) {
@@ -78,27 +79,36 @@ Task<std::shared_ptr<LoadedScene>> Catalogue::LoadSceneAsync(std::string address
   if (!progress) progress = std::make_shared<LoadProgress>();
   const auto report = [&](float done) { progress->Value = std::max(progress->Value, done); };
 
-  co_await NextFrame();
-  SceneReading reading(RequireFile(address));
-  // Of the whole, reading the file and opening the scene take a tenth each.
-  report(0.1f);
-  for (bool isLeft = true; isLeft;) {
+  try {
     co_await NextFrame();
-    const bool wasBuilding = reading.Progress() < 0.5f;
-    const auto end = Stopwatch::now() + Budget;
-    do {
-      isLeft = reading.Step();
-    } while (isLeft && Stopwatch::now() < end && (reading.Progress() < 0.5f) == wasBuilding);
-    report(0.1f + 0.8f * reading.Progress());
+    SceneReading reading(RequireFile(address));
+    // Of the whole, reading the file and opening the scene take a tenth each.
+    report(0.1f);
+    for (bool isLeft = true; isLeft;) {
+      co_await NextFrame();
+      const bool wasBuilding = reading.Progress() < 0.5f;
+      const auto end = Stopwatch::now() + Budget;
+      do {
+        isLeft = reading.Step();
+      } while (isLeft && Stopwatch::now() < end && (reading.Progress() < 0.5f) == wasBuilding);
+      report(0.1f + 0.8f * reading.Progress());
+    }
+    co_await NextFrame();
+    auto scene = World::Get().OpenScene(address, reading.Roots(), {reading.Loaded().begin(), reading.Loaded().end()});
+    report(1);
+    SceneLoaded()(*scene);
+    co_return scene;
+  } catch (const std::exception& error) {
+    SceneFailed()(address, std::current_exception());
+    throw;
   }
-  co_await NextFrame();
-  auto scene = World::Get().OpenScene(address, reading.Roots(), {reading.Loaded().begin(), reading.Loaded().end()});
-  report(1);
-  SceneLoaded()(*scene);
-  co_return scene;
 }
 
 Event<const LoadedScene&>& Catalogue::SceneLoaded() { return Global<Holdings>::Get().SceneLoaded; }
+
+Event<const std::string&, const std::exception_ptr&>& Catalogue::SceneFailed() {
+  return Global<Holdings>::Get().SceneFailed;
+}
 
 Task<> Catalogue::UnloadSceneAsync(std::shared_ptr<LoadedScene> scene) {
   co_await NextFrame();

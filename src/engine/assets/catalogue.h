@@ -41,6 +41,8 @@ class Catalogue {
                                                            std::shared_ptr<LoadProgress> progress = nullptr);
   /// Heard each time a `LoadSceneAsync` has opened its scene, before its caller resumes.
   static Event<const LoadedScene&>& SceneLoaded();
+  /// Heard each time a `LoadSceneAsync` has failed, with its address and error, before its caller resumes.
+  static Event<const std::string&, const std::exception_ptr&>& SceneFailed();
   /// Closes the scene; what it loaded stays loaded while somebody holds `scene`. Fails with `InvalidOperationError`
   /// for a scene that is no longer open.
   static Task<> UnloadSceneAsync(std::shared_ptr<LoadedScene> scene);

@@ -12,6 +12,7 @@
 #include "sdk/cloud/core/inimbex.h"
 #include "sdk/cloud/core/nimbex_core.h"
 #include "sdk/cloud/update/sets/resource_sets.h"
+#include "sdk/cloud/update/sets/set_proof.h"
 
 namespace ObelModel {
 namespace {
@@ -29,8 +30,12 @@ void AppUpdate::OnCreated() {
   const Define& define = Define::Get();
   if ((define.IsEditorMode || define.IsDevelopmentBuild) && InGameDebugObject) InGameDebugObject->SetActive(true);
 
-  // A start on trial that has not been confirmed by the time the launch begins again has failed.
-  if (Nimbex::ResourceSets::OfThisDevice().BeginLaunch()) Console::Warning("The resources on trial have failed.");
+  try {
+    if (Nimbex::ResourceSets::OfThisDevice().BeginLaunch()) Console::Warning("The resources on trial have failed.");
+  } catch (const std::exception& error) {
+    return LaunchRoad::Fail("the resource sets", error);
+  }
+  Nimbex::SetProof::Begin();
 
   if (!StartCloudSdk()) return;
   initDisributionID();
@@ -42,7 +47,7 @@ void AppUpdate::OnCreated() {
   } else {
     LaunchState::Get().IsPrePublishEnv = true;
     Owner().FindChild("UpdateUIRoot")->SetActive(false);
-    StartGame();
+    StartGame().Detach();
   }
 }
 

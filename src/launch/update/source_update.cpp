@@ -38,7 +38,9 @@ std::string SourceUpdate::getExtractSourceText(float percent) {
   return index >= 0 && index < std::ssize(ExtractSourceTexts) ? ExtractSourceTexts[index] : ExtractSourceTexts.back();
 }
 
-void SourceUpdate::OnCreated() {
+Task<> SourceUpdate::StartAsync() {
+  // A set whose bytes have changed since it was checked is let go first, so that the update fetches it again.
+  if (!co_await EndSetProof()) co_return;
   ReadVersions();
   firstExtractVersion =
       Resources::Load<Version>(Define::Get().IsIOS ? "iOS_FirstSourceVersion" : "Android_FirstSourceVersion");
@@ -90,7 +92,7 @@ void SourceUpdate::OnUpdateProgressInfo(VERSIONSTAGE curVersionStage, const std:
 void SourceUpdate::Finish() {
   exitUpdate = true;
   CloseUpdateUI();
-  StartGame();
+  StartGame().Detach();
 }
 
 void SourceUpdate::CloseUpdateUI() {

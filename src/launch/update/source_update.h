@@ -21,8 +21,9 @@ class SourceUpdate final : public UpdateScreen {
   void OnNoticeFirstExtractSuccess() override { RecordSourceVersion(Require(firstExtractVersion).ToString()); }
 
  private:
-  /// Runs before the UI elements are handed over.
-  void OnCreated() override;
+  void OnCreated() override { StartAsync().Detach(); }
+  /// Runs before the UI elements are handed over, unless it has to wait for the pass over the sets' bytes.
+  Task<> StartAsync();
 
   bool NeedsFirstExtract() const;
   void DoStartSourceUpdate(bool needFirstExtract);

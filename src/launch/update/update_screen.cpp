@@ -15,6 +15,7 @@
 #include "sdk/cloud/update/manager/ferrow_factory.h"
 #include "sdk/cloud/update/manager/ferrow_strings.h"
 #include "sdk/cloud/update/sets/resource_sets.h"
+#include "sdk/cloud/update/sets/set_proof.h"
 
 namespace ObelModel {
 namespace {
@@ -121,9 +122,25 @@ void UpdateScreen::OnNoticeServerCfgInfo(const std::string& config) { Console::I
 
 void UpdateScreen::OnActionMsgArrive(const std::string& msg) { Console::Info("OnActionMsgArrive: " + msg); }
 
-void UpdateScreen::StartGame() {
-  Nimbex::ResourceSets::Set inUse =
-      Nimbex::ResourceSets::OfThisDevice().StartGame().value_or(Nimbex::ResourceSets::Set());
+Task<bool> UpdateScreen::EndSetProof() {
+  try {
+    co_await Nimbex::SetProof::End();
+    co_return true;
+  } catch (const std::exception& error) {
+    LaunchRoad::Fail("the resource sets", error);
+    co_return false;
+  }
+}
+
+Task<> UpdateScreen::StartGame() {
+  if (!co_await EndSetProof()) co_return;
+  Nimbex::ResourceSets::Set inUse;
+  try {
+    inUse = Nimbex::ResourceSets::OfThisDevice().StartGame().value_or(Nimbex::ResourceSets::Set());
+  } catch (const std::exception& error) {
+    LaunchRoad::Fail("the resource sets", error);
+    co_return;
+  }
   Content::UseInstalled(inUse.Folder, std::move(inUse.Files));
   const Ref<SceneObject> globalObj = SceneObject::Find("Global");
   if (!globalObj->GetBehaviour<Init>()) globalObj->AddBehaviour<Init>();

@@ -51,9 +51,12 @@ class UpdateScreen : public Behaviour, public Nimbex::FerrowCallBackInterface {
   /// 0 when the total is 0.
   static float Percent(uint64_t nowSize, uint64_t totalSize);
 
-  /// Takes the checked set of resources into use and adds `Init` to the object "Global", unless it is there. Until
-  /// then, the update screens read the packed content alone, so that no pack can keep the next from being found.
-  static void StartGame();
+  /// Once the pass over the sets' bytes has ended, takes the checked set of resources into use and adds `Init` to the
+  /// object "Global", unless it is there. Until then, the update screens read the packed content alone, so that no
+  /// pack can keep the next from being found. A state that cannot be written is a failure of the launch road.
+  static Task<> StartGame();
+  /// Awaits the end of the pass over the sets' bytes. False once a state that cannot be written has failed the road.
+  static Task<bool> EndSetProof();
 
   std::string mCurAppVersion;
   std::string mCurSourceVersion = "0.0.0.0";

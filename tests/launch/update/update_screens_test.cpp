@@ -217,10 +217,10 @@ TEST_F(UpdateScreensThreadsTest, GoesBackAfterAFailedStartOnTrialAndTakesOnlyANe
     broken[file] = "{broken";
     site.OfferResources("1.0.0.2", broken);
     Launch();
-    StepUntil([&] { return !TakeErrors().empty(); });
-    Step(5);
+    EXPECT_EQ(AwaitDialog(), "更新错误|更新失败\n是否重试？");
     EXPECT_FALSE(hasLoadedScreen);
-    EXPECT_TRUE(Nimbex::ResourceSets::OfThisDevice().IsOnTrial());
+    EXPECT_TRUE(Nimbex::ResourceSets::OfThisDevice().HasFailed("1.0.0.2"));
+    TakeErrors();
     TakeInfos();
 
     const auto downloads = [&] { return std::ranges::count(site.Requests(), "/resources-1.0.0.2.zip"); };
@@ -468,11 +468,12 @@ TEST_F(UpdateScreensThreadsTest, ComesBackOnAWholeGoodSetWheneverAnUpdateOrAStar
   const std::pair newSet(newFiles, std::string("1.0.0.3"));
   const Path download = setup.DataFolder / "resources/download.zip";
   const auto onDisk = [&] { return ResourcesInUse({setup.DataFolder / "sets", Base64Decode(site.PublicKey())}); };
-  /// Kills a client that starts from the saved data when `live` returns, and says on which set it was left and on
-  /// which the next one runs.
-  const auto killedAfter = [&](const std::function<void()>& live) {
+  const auto restore = [&] {
     std::filesystem::remove_all(setup.DataFolder);
     std::filesystem::copy(saved, setup.DataFolder, options);
+  };
+  /// Kills a client when `live` returns, and says on which set it was left.
+  const auto killedAfter = [&](const std::function<void()>& live) {
     const pid_t client = fork();
     if (client == 0) {
       Guarded([&] {
@@ -484,35 +485,43 @@ TEST_F(UpdateScreensThreadsTest, ComesBackOnAWholeGoodSetWheneverAnUpdateOrAStar
     waitpid(client, nullptr, 0);
     const FileSet left = onDisk();
     EXPECT_TRUE(left == oldFiles || left == newFiles);
-    const auto next = nextStart();
-    EXPECT_TRUE(next == oldSet || next == newSet);
-    EXPECT_FALSE(std::filesystem::exists(download));
-    return std::pair(left, next);
+    return left;
   };
+  const auto onTrial = [&] { StepUntil([] { return Init::IsRunning(); }); };
 
   // Each client of the update lives a little longer after it has begun than the one before, until one has taken the
-  // new set. The next start runs on the new set.
+  // new set. The next start runs on a whole set, and once the new one has been taken, on that.
   for (Seconds life = 100us; !HasFailure(); life *= 1.3) {
     ASSERT_LT(life, 1min);
-    const auto [left, next] = killedAfter([&] {
+    restore();
+    const FileSet left = killedAfter([&] {
       StepUntil([&] { return std::filesystem::exists(download) || Init::IsRunning(); });
       StepUntil([end = Time::now() + life] { return Time::now() > end; });
     });
+    const auto next = nextStart();
+    EXPECT_TRUE(next == oldSet || next == newSet);
+    EXPECT_FALSE(std::filesystem::exists(download));
     if (left == newFiles) break;
     EXPECT_EQ(next, newSet) << "killed after " << life.count() << " s";
   }
 
-  // A start on trial that is killed before its first screen has loaded counts as failed: the next goes back.
-  std::vector<std::pair<FileSet, std::string>> outcomes;
-  for (int frames = 0; outcomes.empty() || outcomes.back() != newSet; ++frames) {
-    ASSERT_LT(frames, 100);
-    outcomes.push_back(killedAfter([&] {
-                         StepUntil([] { return Init::IsRunning(); });
-                         Step(frames);
-                       }).second);
+  // A start on trial that is cut off before its first screen spends one of a few tries; a start that is not, or a
+  // quit, spends none. The last try that is cut off fails the trial, and the next start goes back.
+  for (const int kills : {1, 2, int(Nimbex::ResourceSets::MostCutStarts)}) {
+    SCOPED_TRACE(kills);
+    restore();
+    for (int kill = 0; kill < kills; ++kill) EXPECT_EQ(killedAfter(onTrial), newFiles);
+    EXPECT_EQ(nextStart(), kills < int(Nimbex::ResourceSets::MostCutStarts) ? newSet : oldSet);
   }
-  EXPECT_GT(outcomes.size(), 1u);
-  EXPECT_EQ(outcomes.front(), oldSet);
+  restore();
+  for (int quit = 0; quit < 5; ++quit) {
+    Launch(site.FileUrl());
+    onTrial();
+  }
+  EXPECT_EQ(nextStart(), newSet);
+  // Confirmed now, the set stays whatever comes after.
+  for (int kill = 0; kill < 4; ++kill) killedAfter(onTrial);
+  EXPECT_EQ(nextStart(), newSet);
 }
 
 }  // namespace
