@@ -93,7 +93,8 @@ class UpdateScreensThreadsTest : public LaunchTest {
     StepUntil([&] { return hasLoadedScreen; });
   }
 
-  static bool IsDialogShown() { return Find("UIFerowPopup")->IsActiveSelf(); }
+  /// As the player sees it: its parent "UpdateUIRoot" is hidden where the updates are skipped.
+  static bool IsDialogShown() { return Find("UIFerowPopup")->IsActiveInHierarchy(); }
   static std::string Text(std::string_view label) { return Find<Label>(label)->Text(); }
   /// Of the set in use, once the launch has begun.
   static FileSet Installed() { return ResourcesInUse(); }
@@ -440,6 +441,37 @@ TEST_F(UpdateScreensThreadsTest, SkipsBothUpdatesInTheEditorAndKeepsTheLastingOb
 
   Await(Catalogue::LoadSceneAsync("Empty"));
   EXPECT_TRUE(SceneObject::Find("[Music]") && SceneObject::Find("/Global/UIRoot/TopRoot"));
+}
+
+TEST_F(UpdateScreensThreadsTest, ShowsTheDialogOfEachFailedStartWhereTheUpdatesAreSkipped) {
+  setup.Settings.Set("platform", "editor");
+  PackScript("failing", setup.ContentFolder, "error('at the entry')");
+  Launch();
+  for (int attempt = 0; attempt < 2; ++attempt) {
+    if (attempt > 0) Player.Tap("Confirm");
+    StepUntil([&] { return !TakeErrors().empty(); });
+    ASSERT_TRUE(IsDialogShown());
+    EXPECT_EQ(Text("Panel/Title") + "|" + Text("Panel/Content"), "更新错误|更新失败\n是否重试？");
+  }
+  EXPECT_THAT(site.Requests(), IsEmpty());
+}
+
+TEST_F(UpdateScreensThreadsTest, ARetryOpensThePackedFirstSceneAgainThoughThePackReplacedIt) {
+  PackScript("updated", work.Location() / "update", "error('at the entry')");
+  FileSet update = ReadFiles(work.Location() / "update");
+  update["scenes/launch.json"] = R"({"objects": [{"name": "Impostor"}]})";
+  site.OfferResources("1.0.0.2", update);
+  Launch();
+  EXPECT_EQ(AwaitDialog(), "更新错误|更新失败\n是否重试？");
+  TakeErrors();
+
+  const Ref<AppUpdate> failed = Find<AppUpdate>("Launch");
+  Player.Tap("Confirm");
+  StepUntil([&] { return !failed; });
+  ASSERT_FALSE(SceneObject::Find("Impostor"));
+  EXPECT_EQ(AwaitGame(), "packed");
+  EXPECT_EQ(Installed(), FirstFiles);
+  TakeWarnings();
 }
 
 TEST_F(UpdateScreensThreadsTest, ComesBackOnAWholeGoodSetWheneverAnUpdateOrAStartOnTrialIsKilled) {
