@@ -9,6 +9,7 @@
 #include "launch/launch_test.h"
 #include "launch/update/app_update.h"
 #include "launch/update/source_update.h"
+#include "launch/update/ui_ferow_popup.h"
 #include "pack/content_builder.h"
 #include "presentation/scene_loading/scene_load_component.h"
 #include "sdk/cloud/update/sets/resource_sets.h"
@@ -428,6 +429,29 @@ TEST_F(UpdateScreensThreadsTest, SwitchesTheEnvironmentOnTheFirstFourTapsOnly) {
   }
   Launch();
   EXPECT_FALSE(AppUpdate::IsPrePublishEnv());
+}
+
+TEST_F(UpdateScreensThreadsTest, TheDialogAnswersWithTheLastActionsItWasGivenAndThenHides) {
+  site.Tamper("", [](LoopbackServer::Reply& reply) { reply.Stalls = true; });
+  Launch();
+  std::vector<std::string> answers;
+  const auto answer = [&](std::string name) -> Action<> { return [&answers, name] { answers.push_back(name); }; };
+  UIFerowPopup::Popup("一", "first", answer("first"), answer("first cancelled"));
+  // An action that asks again is still followed by the hide of the button that ran it.
+  UIFerowPopup::Popup("二", "second", [&] {
+    answers.push_back("second");
+    UIFerowPopup::Popup("三", "third", answer("third"), {});
+  }, {});
+  ASSERT_TRUE(IsDialogShown());
+  EXPECT_EQ(Text("Panel/Title") + "|" + Text("Panel/Content"), "二|second");
+  Player.Tap("Confirm");
+  EXPECT_FALSE(IsDialogShown());
+  EXPECT_THAT(answers, ElementsAre("second"));
+
+  UIFerowPopup::Popup("四", "without a cancel action", answer("fourth"), {});
+  Player.Tap("Cancel");
+  EXPECT_FALSE(IsDialogShown());
+  EXPECT_THAT(answers, ElementsAre("second"));
 }
 
 TEST_F(UpdateScreensThreadsTest, SkipsBothUpdatesInTheEditorAndKeepsTheLastingObjects) {
