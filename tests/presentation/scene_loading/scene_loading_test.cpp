@@ -111,7 +111,9 @@ TEST_F(SceneLoadingTest, AChangeReportsItsProgressOverFramesAndOpensTheSceneWhen
     if (change->Process() != shown.back()) shown.push_back(change->Process());
     EXPECT_TRUE(Greeter::Lines.empty() || change->Process() == 100);
   }
-  EXPECT_GE(shown.size(), 4u);
+  // Reading the file, making the objects, setting their fields and opening the scene each begin a frame: the bar
+  // shows three values on the way from 0 to 100, however fast the machine.
+  EXPECT_GE(shown.size(), 5u);
   EXPECT_TRUE(std::ranges::is_sorted(shown));
   EXPECT_EQ(shown.back(), 100);
   EXPECT_EQ(std::ranges::count(Greeter::Lines, "Last"), 40);
