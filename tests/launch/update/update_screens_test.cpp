@@ -438,10 +438,11 @@ TEST_F(UpdateScreensThreadsTest, TheDialogAnswersWithTheLastActionsItWasGivenAnd
   const auto answer = [&](std::string name) -> Action<> { return [&answers, name] { answers.push_back(name); }; };
   UIFerowPopup::Popup("一", "first", answer("first"), answer("first cancelled"));
   // An action that asks again is still followed by the hide of the button that ran it.
-  UIFerowPopup::Popup("二", "second", [&] {
+  const Action<> askAgain = [&] {
     answers.push_back("second");
     UIFerowPopup::Popup("三", "third", answer("third"), {});
-  }, {});
+  };
+  UIFerowPopup::Popup("二", "second", askAgain, {});
   ASSERT_TRUE(IsDialogShown());
   EXPECT_EQ(Text("Panel/Title") + "|" + Text("Panel/Content"), "二|second");
   Player.Tap("Confirm");
