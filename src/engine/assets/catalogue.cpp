@@ -5,6 +5,7 @@
 #include <unordered_map>
 
 #include "engine/assets/content.h"
+#include "engine/core/clock.h"
 #include "engine/core/event.h"
 #include "engine/core/global.h"
 #include "engine/core/text.h"
@@ -74,8 +75,7 @@ Task<std::shared_ptr<LoadedScene>> Catalogue::LoadSceneAsync(std::string address
                                                              std::shared_ptr<LoadProgress> progress) {
   // The budget is of the machine's time, not the game's, which stands still within a frame. Reading the file,
   // making the objects, setting their fields and opening the scene each begin a frame of their own.
-  using Stopwatch = std::chrono::steady_clock;
-  constexpr auto Budget = std::chrono::milliseconds(8);
+  constexpr Seconds Budget = std::chrono::milliseconds(8);
   if (!progress) progress = std::make_shared<LoadProgress>();
   const auto report = [&](float done) { progress->Value = std::max(progress->Value, done); };
 
@@ -87,10 +87,10 @@ Task<std::shared_ptr<LoadedScene>> Catalogue::LoadSceneAsync(std::string address
     for (bool isLeft = true; isLeft;) {
       co_await NextFrame();
       const bool wasBuilding = reading.Progress() < 0.5f;
-      const auto end = Stopwatch::now() + Budget;
+      const Seconds end = Clock::MachineTime() + Budget;
       do {
         isLeft = reading.Step();
-      } while (isLeft && Stopwatch::now() < end && (reading.Progress() < 0.5f) == wasBuilding);
+      } while (isLeft && Clock::MachineTime() < end && (reading.Progress() < 0.5f) == wasBuilding);
       report(0.1f + 0.8f * reading.Progress());
     }
     co_await NextFrame();
@@ -98,7 +98,7 @@ Task<std::shared_ptr<LoadedScene>> Catalogue::LoadSceneAsync(std::string address
     report(1);
     SceneLoaded()(*scene);
     co_return scene;
-  } catch (const std::exception& error) {
+  } catch (const std::exception&) {
     SceneFailed()(address, std::current_exception());
     throw;
   }

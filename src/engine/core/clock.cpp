@@ -19,6 +19,8 @@ struct ClockState {
   bool InPhysicsStep = false;
   int64_t FrameCount = 0;
   int TargetFrameRate = DefaultFrameRate;
+  /// Empty for the steady clock.
+  std::function<Seconds()> MachineClock;
 };
 
 ClockState& State() { return Global<ClockState>::Get(); }
@@ -38,6 +40,13 @@ void Clock::SetTargetFrameRate(int rate) { State().TargetFrameRate = rate > 0 ? 
 std::chrono::system_clock::time_point Clock::UtcNow() {
   return State().Start + std::chrono::round<std::chrono::system_clock::duration>(Seconds(RealTime()));
 }
+
+Seconds Clock::MachineTime() {
+  const auto& read = State().MachineClock;
+  return read ? read() : Seconds(std::chrono::steady_clock::now().time_since_epoch());
+}
+
+void Clock::SetMachineClock(std::function<Seconds()> read) { State().MachineClock = std::move(read); }
 
 void Clock::BeginFrame(Seconds realDelta) {
   ClockState& state = State();

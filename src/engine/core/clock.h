@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <cstdint>
+#include <functional>
 
 namespace Engine {
 
@@ -28,6 +29,9 @@ class Clock {
   static float RealDelta();
   static int64_t FrameCount();
   static std::chrono::system_clock::time_point UtcNow();
+  /// The machine's time, which unlike the others passes within a frame as well: for a budget of work in a frame,
+  /// never for what the game shows. Its zero is arbitrary.
+  static Seconds MachineTime();
 
   static float Scale();
   /// Takes effect with the next frame. Negative values count as 0.
@@ -43,6 +47,7 @@ class Clock {
   friend class Application;
 
   static void BeginFrame(Seconds realDelta);
+  static void SetMachineClock(std::function<Seconds()> read);
   /// True while another physics step is due in this frame.
   static bool NextPhysicsStep();
 };

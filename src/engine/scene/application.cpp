@@ -84,6 +84,8 @@ void Application::Quit() { Global<Lifecycle>::Get().IsQuitRequested = true; }
 
 bool Application::IsQuitRequested() { return Global<Lifecycle>::Get().IsQuitRequested; }
 
+void Application::SetMachineClock(std::function<Seconds()> read) { Clock::SetMachineClock(std::move(read)); }
+
 void Application::Describe(TypeBuilder<Application>& type) { type.Static("Quit", &Quit); }
 
 }  // namespace Engine

@@ -30,6 +30,10 @@ class Application {
   static void Quit();
   static bool IsQuitRequested();
 
+  /// Where `Clock::MachineTime` is read for the rest of the run, in place of the steady clock: whoever steps the frames
+  /// by hand can also decide how long the work in them takes.
+  static void SetMachineClock(std::function<Seconds()> read);
+
   static void Describe(TypeBuilder<Application>& type);
 
  private:

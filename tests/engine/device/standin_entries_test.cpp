@@ -64,7 +64,12 @@ TEST_F(StandInEntriesTest, RefuseBeforeTheHostAttachesAndAfterItHasLeft) {
       ASSERT_TRUE(handle) << dlerror();
       void* entry = dlsym(handle, name);
       ASSERT_TRUE(entry);
-      EXPECT_EQ(call(entry), refusal);
+      // Without the host a library has no application of its own, and its console writes to standard error alone:
+      // a body that ran and failed would leave its error there, under the same answer.
+      testing::internal::CaptureStderr();
+      const int64_t answer = call(entry);
+      EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+      EXPECT_EQ(answer, refusal);
       dlclose(handle);
     }
   }

@@ -9,6 +9,7 @@
 #include "launch/launch_test.h"
 #include "launch/update/app_update.h"
 #include "launch/update/source_update.h"
+#include "launch/update/ui_ferow_popup.h"
 #include "pack/content_builder.h"
 #include "presentation/scene_loading/scene_load_component.h"
 #include "sdk/cloud/update/sets/resource_sets.h"
@@ -93,7 +94,8 @@ class UpdateScreensThreadsTest : public LaunchTest {
     StepUntil([&] { return hasLoadedScreen; });
   }
 
-  static bool IsDialogShown() { return Find("UIFerowPopup")->IsActiveSelf(); }
+  /// As the player sees it: its parent "UpdateUIRoot" is hidden where the updates are skipped.
+  static bool IsDialogShown() { return Find("UIFerowPopup")->IsActiveInHierarchy(); }
   static std::string Text(std::string_view label) { return Find<Label>(label)->Text(); }
   /// Of the set in use, once the launch has begun.
   static FileSet Installed() { return ResourcesInUse(); }
@@ -429,6 +431,30 @@ TEST_F(UpdateScreensThreadsTest, SwitchesTheEnvironmentOnTheFirstFourTapsOnly) {
   EXPECT_FALSE(AppUpdate::IsPrePublishEnv());
 }
 
+TEST_F(UpdateScreensThreadsTest, TheDialogAnswersWithTheLastActionsItWasGivenAndThenHides) {
+  site.Tamper("", [](LoopbackServer::Reply& reply) { reply.Stalls = true; });
+  Launch();
+  std::vector<std::string> answers;
+  const auto answer = [&](std::string name) -> Action<> { return [&answers, name] { answers.push_back(name); }; };
+  UIFerowPopup::Popup("一", "first", answer("first"), answer("first cancelled"));
+  // An action that asks again is still followed by the hide of the button that ran it.
+  const Action<> askAgain = [&] {
+    answers.push_back("second");
+    UIFerowPopup::Popup("三", "third", answer("third"), {});
+  };
+  UIFerowPopup::Popup("二", "second", askAgain, {});
+  ASSERT_TRUE(IsDialogShown());
+  EXPECT_EQ(Text("Panel/Title") + "|" + Text("Panel/Content"), "二|second");
+  Player.Tap("Confirm");
+  EXPECT_FALSE(IsDialogShown());
+  EXPECT_THAT(answers, ElementsAre("second"));
+
+  UIFerowPopup::Popup("四", "without a cancel action", answer("fourth"), {});
+  Player.Tap("Cancel");
+  EXPECT_FALSE(IsDialogShown());
+  EXPECT_THAT(answers, ElementsAre("second"));
+}
+
 TEST_F(UpdateScreensThreadsTest, SkipsBothUpdatesInTheEditorAndKeepsTheLastingObjects) {
   setup.Settings.Set("platform", "editor");
   WriteContent("empty.json", R"({"objects": []})", "Empty");
@@ -440,6 +466,37 @@ TEST_F(UpdateScreensThreadsTest, SkipsBothUpdatesInTheEditorAndKeepsTheLastingOb
 
   Await(Catalogue::LoadSceneAsync("Empty"));
   EXPECT_TRUE(SceneObject::Find("[Music]") && SceneObject::Find("/Global/UIRoot/TopRoot"));
+}
+
+TEST_F(UpdateScreensThreadsTest, ShowsTheDialogOfEachFailedStartWhereTheUpdatesAreSkipped) {
+  setup.Settings.Set("platform", "editor");
+  PackScript("failing", setup.ContentFolder, "error('at the entry')");
+  Launch();
+  for (int attempt = 0; attempt < 2; ++attempt) {
+    if (attempt > 0) Player.Tap("Confirm");
+    StepUntil([&] { return !TakeErrors().empty(); });
+    ASSERT_TRUE(IsDialogShown());
+    EXPECT_EQ(Text("Panel/Title") + "|" + Text("Panel/Content"), "更新错误|更新失败\n是否重试？");
+  }
+  EXPECT_THAT(site.Requests(), IsEmpty());
+}
+
+TEST_F(UpdateScreensThreadsTest, ARetryOpensThePackedFirstSceneAgainThoughThePackReplacedIt) {
+  PackScript("updated", work.Location() / "update", "error('at the entry')");
+  FileSet update = ReadFiles(work.Location() / "update");
+  update["scenes/launch.json"] = R"({"objects": [{"name": "Impostor"}]})";
+  site.OfferResources("1.0.0.2", update);
+  Launch();
+  EXPECT_EQ(AwaitDialog(), "更新错误|更新失败\n是否重试？");
+  TakeErrors();
+
+  const Ref<AppUpdate> failed = Find<AppUpdate>("Launch");
+  Player.Tap("Confirm");
+  StepUntil([&] { return !failed; });
+  ASSERT_FALSE(SceneObject::Find("Impostor"));
+  EXPECT_EQ(AwaitGame(), "packed");
+  EXPECT_EQ(Installed(), FirstFiles);
+  TakeWarnings();
 }
 
 TEST_F(UpdateScreensThreadsTest, ComesBackOnAWholeGoodSetWheneverAnUpdateOrAStartOnTrialIsKilled) {

@@ -28,6 +28,16 @@ class Poster : public Behaviour {
   static void Describe(TypeBuilder<Poster>& type) { type.Base<Behaviour>().Field("Words", &Poster::Words); }
 };
 
+/// Takes 2 ms of the machine's time to make, on a clock that only making one moves.
+class Costly : public Behaviour {
+ public:
+  Costly() { MachineTime += 2ms; }
+
+  static void Describe(TypeBuilder<Costly>& type) { type.Base<Behaviour>(); }
+
+  static inline Seconds MachineTime{};
+};
+
 class SceneLoadingTest : public FrameworkTest {
  protected:
   SceneLoadingTest() {
@@ -101,10 +111,31 @@ TEST_F(SceneLoadingTest, AChangeReportsItsProgressOverFramesAndOpensTheSceneWhen
     if (change->Process() != shown.back()) shown.push_back(change->Process());
     EXPECT_TRUE(Greeter::Lines.empty() || change->Process() == 100);
   }
-  EXPECT_GE(shown.size(), 4u);
+  // Reading the file, making the objects, setting their fields and opening the scene each begin a frame: the bar
+  // shows three values on the way from 0 to 100, however fast the machine.
+  EXPECT_GE(shown.size(), 5u);
   EXPECT_TRUE(std::ranges::is_sorted(shown));
   EXPECT_EQ(shown.back(), 100);
   EXPECT_EQ(std::ranges::count(Greeter::Lines, "Last"), 40);
+}
+
+TEST_F(SceneLoadingTest, ASceneThatIsCostlyToMakeIsMadeWithinABudgetAFrame) {
+  Register<Costly>();
+  Application::SetMachineClock([] { return Costly::MachineTime; });
+  std::string roots;
+  for (int i = 0; i < 40; ++i) roots += Format(R"({{"name": "Costly{0}", "behaviours": [{{"type": "Costly"}}]}},)", i);
+  WriteContent("evolve.json", R"({"objects": [)" + roots + R"({"name": "Last"}]})", "Evolve");
+
+  const Task<std::vector<Ref<SceneObject>>> loading = loader->LoadSceneAsync(SceneName::Evolve);
+  Seconds longest{};
+  while (!loading.IsCompleted()) {
+    const Seconds before = Costly::MachineTime;
+    Step();
+    longest = std::max(longest, Costly::MachineTime - before);
+  }
+  EXPECT_EQ(loading.Result().size(), 41u);
+  EXPECT_GE(longest, 2ms);
+  EXPECT_LE(longest, 40ms);
 }
 
 TEST_F(SceneLoadingTest, AChangeEndsWithItsLoadAndLeavesWithOrWithoutItsEntity) {

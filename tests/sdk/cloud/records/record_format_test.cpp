@@ -16,6 +16,18 @@ struct Holder : ZentorBufferBase {
   OBEL_RECORD(Field);
 };
 
+/// A record whose first field is a header, as the records that share a base have.
+struct Headed : ZentorBufferBase {
+  Headed(int16_t kind = 0, int16_t size = 0) : Kind(kind), Size(size) {}
+
+  int16_t Kind;
+  int16_t Size;
+
+  OBEL_RECORD_HEADER(Kind);
+  OBEL_RECORD(Size);
+  bool operator==(const Headed& other) const { return Kind == other.Kind && Size == other.Size; }
+};
+
 using Texts = std::vector<std::string>;
 using Dictionary = std::map<std::string, int16_t>;
 
@@ -48,6 +60,9 @@ TEST(RecordFormatTest, EachKindOfFieldHasItsBytes) {
   ExpectWire(Bytes{0, 9}, "00000002 0009");
   ExpectWire(Texts{"a", "bc", ""}, "00000003 00000001 61 00000002 6263 00000000");
   ExpectWire(Dictionary{{"k", 1}}, "00000001 00000001 6B 0001");
+  // A record in a list or an optional is read without a look-up of its class, and still with its header.
+  ExpectWire(std::vector<Headed>{{1, 2}, {3, 4}}, "00000002 0001 0002 0003 0004");
+  ExpectWire(std::optional<Headed>({5, 6}), "0005 0006");
 }
 
 TEST(RecordFormatTest, TheEndOfTheBytesAndACountBelowOneKeepSomeKindsAndClearOthers) {
@@ -61,6 +76,9 @@ TEST(RecordFormatTest, TheEndOfTheBytesAndACountBelowOneKeepSomeKindsAndClearOth
     EXPECT_EQ(After(Dictionary{{"k", 1}}, hex), (Dictionary{{"k", 1}}));
     EXPECT_EQ(After(Texts{"old"}, hex), Texts());
   }
+  // Where there is a count, what was there before goes.
+  EXPECT_EQ(After(Dictionary{{"k", 1}}, "00000001 00000001 6A 0002"), (Dictionary{{"j", 2}}));
+  EXPECT_EQ(After(Texts{"old", "older"}, "00000001 00000001 61"), Texts{"a"});
 }
 
 TEST(RecordFormatTest, DamagedBytesFail) {
