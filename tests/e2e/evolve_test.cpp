@@ -77,6 +77,15 @@ TEST_F(EvolveTest, OnlyTwoAlikeLevelUpAndTheLevelLasts) {
   EXPECT_THAT(Levels("jawless_fish"), ElementsAre(5));
 }
 
+TEST_F(EvolveTest, TheBadgeShowsTheSameCountOnEveryReturnHome) {
+  for (int visit = 0; visit < 2; ++visit) {
+    GoHome();
+    EXPECT_TRUE(IsShown("Evolve/Badge"));
+    EXPECT_EQ(TextOf("Evolve/Badge/Count"), "3");
+    Visit(SceneName::Evolve);
+  }
+}
+
 TEST_F(EvolveTest, LeavingDuringALevelUpKeepsTheLevelAndTheLastOneClearsTheBadge) {
   for (const char* id : {"jellyfish", "trilobite", "jawless_fish"}) {
     DragTogether(id);

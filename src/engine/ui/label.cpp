@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <numeric>
+#include <utility>
 
 #include "engine/core/text.h"
 
@@ -24,9 +25,17 @@ void Label::FitText(float largest, float smallest) {
     const Vector2 size = Layout().Size();
     return size.x <= box.x && size.y <= box.y;
   };
-  Style.FontSize = largest;
-  while (!fits() && Style.FontSize > smallest) Style.FontSize = std::max(smallest, Style.FontSize - 1);
-  if (fits()) return;
+  const auto shrink = [&] {
+    Style.FontSize = largest;
+    while (!fits() && Style.FontSize > smallest) Style.FontSize = std::max(smallest, Style.FontSize - 1);
+    return fits();
+  };
+  if (std::exchange(_wrapsToFit, false)) Style.Wraps = false;
+  if (shrink()) return;
+  if (!Style.Wraps) {
+    Style.Wraps = _wrapsToFit = true;
+    if (shrink()) return;
+  }
 
   // The most characters that fit with the ellipsis after them. Cutting before a character never cuts a tag.
   const std::vector<TextElement> elements = ParseRichText(_text, Style.InlineSprites.get());

@@ -22,7 +22,9 @@ class Label : public Graphic {
   /// The widest line by the height of all, as the text is laid out now.
   Vector2 TextSize() { return Layout().Size(); }
   /// Makes the type as large as it can be, from `largest` down to `smallest`, for the text to fit the box. Smaller
-  /// type would not be read, so of a text that is too long even then the label keeps what fits, ending in "…".
+  /// type would not be read, so a label that keeps to one line breaks the text into lines when one line would need
+  /// it (and tries one line again for the next text); of a text that is too long even then the label keeps what
+  /// fits, ending in "…".
   void FitText(float largest, float smallest);
 
   static void Describe(TypeBuilder<Label>& type);
@@ -40,6 +42,8 @@ class Label : public Graphic {
   std::string _text;
   TextLayout _layout;
   bool _isLayoutNew = false;
+  /// Whether `Style.Wraps` is on only because the last fitted text needed more than one line.
+  bool _wrapsToFit = false;
 };
 
 }  // namespace Engine

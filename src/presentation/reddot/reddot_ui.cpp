@@ -6,7 +6,12 @@
 namespace ObelModel {
 
 void ReddotUI::OnEnabled() {
-  Require(ReddotComponent::Instance()).AddListener(Path, Bind(this, &ReddotUI::ReddotCallback));
+  ReddotComponent& tree = Require(ReddotComponent::Instance());
+  // A held count reaches only the first listener, and a count that is written again unchanged reaches nobody, so a
+  // badge of a screen loaded anew reads the count that its path has now rather than keep the look of its template.
+  const bool isHeld = tree.GetTreeNode(Path)->IsCached;
+  const auto node = tree.AddListener(Path, Bind(this, &ReddotUI::ReddotCallback));
+  if (!isHeld) ReddotCallback(node->Value());
 }
 
 void ReddotUI::OnDisabled() {

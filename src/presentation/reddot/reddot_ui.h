@@ -7,7 +7,8 @@
 
 namespace ObelModel {
 
-/// A badge that shows the count of a red-dot path. It hides by scale, because it must keep listening.
+/// A badge that shows the count of a red-dot path from the moment it is enabled, and hides at 0. It hides by scale,
+/// because it must keep listening.
 class ReddotUI final : public Behaviour {
  public:
   std::string Path;

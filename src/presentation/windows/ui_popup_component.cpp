@@ -19,9 +19,12 @@ void UIPopupComponent::Awake() {
   _submit = references.GetComponent<ButtonEx>("Submit");
   _title = references.GetComponent<Label>("TitleText");
   _content = references.GetComponent<Label>("ContentText");
-  _contentFontSize = _content->Style.FontSize;
   _submitText = references.GetComponent<Label>("SubmitText");
   _cancelText = references.GetComponent<Label>("CancelText");
+  _titleFontSize = _title->Style.FontSize;
+  _contentFontSize = _content->Style.FontSize;
+  _submitFontSize = _submitText->Style.FontSize;
+  _cancelFontSize = _cancelText->Style.FontSize;
 }
 
 Task<> UIPopupComponent::Reveal(Value /*param*/) { co_return; }
@@ -38,9 +41,8 @@ Task<bool> UIPopupComponent::Spawn(CancellationToken ct, std::string title, std:
 
   bool isSubmitted = false;
   try {
-    _title->SetText(title);
-    _content->SetText(content);
-    _content->FitText(_contentFontSize, LegibleFontSize);
+    ShowFitted(*_title, std::move(title), _titleFontSize);
+    ShowFitted(*_content, std::move(content), _contentFontSize);
     ShowCaptions(btn);
     _bgBtn->SetInteractable(outEnable);
     co_await UIBaseComponent::Reveal(nullptr);
@@ -56,11 +58,16 @@ Task<bool> UIPopupComponent::Spawn(CancellationToken ct, std::string title, std:
 void UIPopupComponent::ShowCaptions(const std::string& btn) const {
   const std::vector<std::string> captions = Split(btn, "|");
   const bool hasCancel = captions.size() >= 2;
-  _submitText->SetText(captions[0]);
+  ShowFitted(*_submitText, captions[0], _submitFontSize);
   _cancel->Owner().SetActive(hasCancel);
   if (!hasCancel) return;
   _submit->Owner().SetActive(true);
-  _cancelText->SetText(captions[1]);
+  ShowFitted(*_cancelText, captions[1], _cancelFontSize);
+}
+
+void UIPopupComponent::ShowFitted(Label& label, std::string text, float largest) {
+  label.SetText(std::move(text));
+  label.FitText(largest, LegibleFontSize);
 }
 
 Task<bool> UIPopupComponent::WaitForAnswer(CancellationToken ct) try {

@@ -30,6 +30,8 @@ class UIPopupComponent final : public UIBaseComponent {
 
  private:
   void ShowCaptions(const std::string& btn) const;
+  /// Shows `text` in the largest type, up to `largest`, that lets it fit the label.
+  static void ShowFitted(Label& label, std::string text, float largest);
   Task<bool> WaitForAnswer(CancellationToken ct);
 
   Ref<ButtonEx> _bgBtn;
@@ -37,10 +39,13 @@ class UIPopupComponent final : public UIBaseComponent {
   Ref<ButtonEx> _submit;
   Ref<Label> _title;
   Ref<Label> _content;
-  /// The content's type as the window gives it: the largest that a text is shown in.
-  float _contentFontSize = 0;
   Ref<Label> _submitText;
   Ref<Label> _cancelText;
+  /// The labels' type as the window gives it: the largest that a text is shown in.
+  float _titleFontSize = 0;
+  float _contentFontSize = 0;
+  float _submitFontSize = 0;
+  float _cancelFontSize = 0;
 };
 
 class UIPopupComponentAwakeSystem final

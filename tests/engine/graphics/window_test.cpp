@@ -1,5 +1,6 @@
 #include <SDL.h>
 
+#include "desktop_pixels.h"
 #include "engine/device/input.h"
 #include "engine/graphics/effect_volume.h"
 #include "picture_test.h"
@@ -124,6 +125,36 @@ TEST_F(DesktopWindowTest, TheWindowGetsTheWholePictureThroughMovesEffectsResizes
       Step();
     }
     EXPECT_EQ(DifferencesFromFullRedraw(), 0);
+  }
+}
+
+TEST_F(DesktopWindowTest, TheFirstFrameAfterAResizeIsWholeOnTheDesktop) {
+  Show(
+      R"({"name": "Back", "scale": 3, "behaviours": [{"type": "SpriteRenderer", "Sprite": "square.svg", "Tint": "#204080"}]},
+    {"name": "Mover", "scale": 0.3, "behaviours": [
+      {"type": "SpriteRenderer", "Sprite": "square.svg", "Tint": "#FF000080", "SortingOrder": 1}]})");
+  StepStill(3);
+  for (const glm::ivec2& size : {glm::ivec2(260, 140), glm::ivec2(180, 90), glm::ivec2(300, 60)}) {
+    SCOPED_TRACE(Format("{0}x{1}", size.x, size.y));
+    SDL_SetWindowSize(SDL_GL_GetCurrentWindow(), size.x, size.y);
+    // The frames drawn while the window waits for its new size are of the old one; the first of the new size is next.
+    StepUntil([&] {
+      Display::PumpEvents();
+      return glm::ivec2(Screen::Size()) == size;
+    });
+    for (int frame = 0; frame < 2; ++frame) {
+      SCOPED_TRACE(Format("frame {0}", frame));
+      Find("Mover")->SetLocalPosition(Find("Mover")->LocalPosition() + Vector3(0.05f, 0.02f, 0));
+      Step();
+      // The framebuffer may hold the right picture while the desktop shows another.
+      const Bitmap shown = DesktopPixels();
+      if (shown.Width() == 0) GTEST_SKIP() << "The window is not on an X desktop.";
+      Display::SetFullRedraw(true);
+      StepStill();
+      const Bitmap full = Display::ReadPixels();
+      Display::SetFullRedraw(false);
+      EXPECT_EQ(Differences(shown, full), 0);
+    }
   }
 }
 

@@ -93,5 +93,30 @@ TEST_F(ReddotTest, ABadgeShowsItsCountWhileItIsEnabled) {
   EXPECT_EQ(Find("Badge")->LocalScale(), Vector3(1));
 }
 
+TEST_F(ReddotTest, ABadgeShowsItsCountOnEveryLoadOfItsScreenAndHidesAtZero) {
+  // Its screen writes the count after the badge has woken, the same count on every visit.
+  const auto visit = [this](int count) {
+    OpenScene(R"([{"name": "Badge", "behaviours": [
+        {"type": "Label", "Text": "?"}, {"type": "ReddotUI", "Path": "Home_Evolve", "_count": "."}]}])");
+    Step();
+    dots->ChangeValue("Home_Evolve", count);
+  };
+  visit(0);
+  EXPECT_EQ(Find("Badge")->LocalScale(), Vector3(0)) << "The first visit, with nothing new";
+  for (int again = 0; again < 2; ++again) {
+    visit(2);
+    EXPECT_EQ(Find<Label>("Badge")->Text(), "2");
+    EXPECT_EQ(Find("Badge")->LocalScale(), Vector3(1));
+  }
+
+  // A count held for the first listener is still held until a badge takes it.
+  Find("Badge")->SetActive(false);
+  dots->ChangeValue("Home_Evolve", 5);
+  EXPECT_TRUE(dots->GetTreeNode("Home_Evolve")->IsCached);
+  dots->AddListener("Home_Evolve", listener);
+  EXPECT_THAT(heard, ElementsAre(5));
+  EXPECT_FALSE(dots->GetTreeNode("Home_Evolve")->IsCached);
+}
+
 }  // namespace
 }  // namespace ObelModel

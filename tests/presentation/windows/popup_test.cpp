@@ -68,6 +68,30 @@ TEST_F(PopupTest, AnyContentFitsItsBoxWithTypeThatStaysLegible) {
   EXPECT_EQ(content->Style.FontSize, 36);
 }
 
+TEST_F(PopupTest, TheTitleAndTheCaptionsFitTooAndAShortTitleKeepsItsLine) {
+  const std::string title = "关于远古海洋里最早出现的那些小生物的故事";
+  const std::string submit = "现在就去设置里打开相机权限";
+  const std::string cancel = "以后再说吧我还想再看看";
+  popup->Spawn({}, title, "好", submit + "|" + cancel).Detach();
+  Step();
+  for (const auto& [path, text] : std::initializer_list<std::pair<std::string, std::string>>{
+           {"Ribbon/Title", title}, {"Submit/Caption", submit}, {"Cancel/Caption", cancel}}) {
+    const Ref<Label> label = Find<Label>("Popup/Panel/" + path);
+    const Vector2 box = label->Rectangle().LocalRect().Size();
+    EXPECT_EQ(label->Text(), text);
+    EXPECT_GE(label->Style.FontSize, 26) << path;
+    EXPECT_LE(label->TextSize().x, box.x) << path;
+    EXPECT_LE(label->TextSize().y, box.y) << path;
+  }
+
+  popup->Spawn({}, "提示", "好").Detach();
+  Step();
+  const Ref<Label> shortTitle = Find<Label>("Popup/Panel/Ribbon/Title");
+  EXPECT_EQ(shortTitle->Style.FontSize, 42);
+  EXPECT_FALSE(shortTitle->Style.Wraps);
+  EXPECT_EQ(shortTitle->Lines().size(), 1u);
+}
+
 TEST_F(PopupTest, OneCaptionLeavesOutCancelAndTheBackdropCanBeLocked) {
   const Task<bool> answer = popup->Spawn({}, "", "", "好", false);
   EXPECT_FALSE(Find("Panel/Cancel")->IsActiveSelf());

@@ -237,11 +237,7 @@ void Window::Handle(const SDL_Event& event) {
     default: return;
   }
   switch (event.window.event) {
-    case SDL_WINDOWEVENT_SIZE_CHANGED:
-      // The driver learns the new size of the framebuffer as it swaps, a frame late, and until then it would show the
-      // rectangles in the wrong places.
-      _swapsOwed = 2;
-      return MeasureScreen();
+    case SDL_WINDOWEVENT_SIZE_CHANGED: ResizeFramebuffer(); return MeasureScreen();
     case SDL_WINDOWEVENT_EXPOSED: _isExposed = true; return;
     case SDL_WINDOWEVENT_FOCUS_GAINED: return Application::SetFocus(true);
     case SDL_WINDOWEVENT_FOCUS_LOST: return Application::SetFocus(false);
@@ -250,6 +246,18 @@ void Window::Handle(const SDL_Event& event) {
     case SDL_WINDOWEVENT_RESTORED: return Application::SetPaused(false);
     default: return;
   }
+}
+
+void Window::ResizeFramebuffer() {
+  // The driver fits the framebuffer to the window as it swaps. Where frames are shown by rectangles nothing swaps, and
+  // the first frame for the new size would be drawn into a framebuffer of the old one: cut off at the top left, or
+  // spliced with what is left of the last frame. So the framebuffer is swapped here, before that frame is drawn; what
+  // it shows is the last frame, which the window shows already.
+  if (_copyArea) SDL_GL_SwapWindow(_window.get());
+  _hasSwapped = true;
+  // The first frame for the new size is shown whole by a swap, which is safe even where the window has changed again
+  // since it was measured; rectangles outside the framebuffer would be an error of the protocol.
+  _swapsOwed = 1;
 }
 
 void Window::MeasureScreen() {

@@ -44,6 +44,8 @@ class Window {
  private:
   void MakeContext();
   void Handle(const SDL_Event& event);
+  /// Has the default framebuffer take the window's new size before the next frame is drawn.
+  void ResizeFramebuffer();
   void MeasureScreen();
 
   bool _isVisible;
