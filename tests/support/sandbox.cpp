@@ -1,7 +1,11 @@
 #include "support/sandbox.h"
 
+#include <sys/mount.h>
+#include <sys/statvfs.h>
+
 #include <cmath>
 #include <cstdlib>
+#include <fstream>
 
 #include "engine/assets/content.h"
 #include "engine/core/random.h"
@@ -31,6 +35,30 @@ TemporaryFolder::~TemporaryFolder() {
   std::error_code ignored;
   fs::remove_all(_location, ignored);
 }
+
+SmallDisk::SmallDisk(Path folder, uint64_t size) : _folder(std::move(folder)) {
+  fs::create_directories(_folder);
+  _isMounted = mount("tmpfs", _folder.c_str(), "tmpfs", 0, Format("size={0}", size).c_str()) == 0;
+}
+
+SmallDisk::~SmallDisk() {
+  // Files may still be open on it.
+  if (_isMounted) umount2(_folder.c_str(), MNT_DETACH);
+}
+
+void SmallDisk::Fill(uint64_t left) {
+  struct statvfs disk{};
+  if (statvfs(_folder.c_str(), &disk) != 0) throw IoError("Cannot read the size of a small disk.");
+  const uint64_t free = static_cast<uint64_t>(disk.f_bavail) * disk.f_frsize;
+  std::ofstream filler(_folder / ".filler", std::ios::binary | std::ios::app);
+  const std::string block(4096, 'f');
+  for (uint64_t taken = 0; taken + left < free && filler; taken += block.size()) {
+    filler.write(block.data(), static_cast<std::streamsize>(std::min<uint64_t>(block.size(), free - left - taken)));
+  }
+  filler.flush();
+}
+
+void SmallDisk::Empty() { fs::remove(_folder / ".filler"); }
 
 Sandbox::Sandbox() {
   Setup = {.ContentFolder = _folder.Location() / "content",

@@ -25,6 +25,26 @@ class TemporaryFolder {
   Path _location;
 };
 
+/// A file system of its own, of a few mebibytes, over a folder for as long as it lives, so that a test can fill a
+/// disk. Mounting one needs the right to; without it `IsMounted` is false and the folder is as it was.
+class SmallDisk {
+ public:
+  SmallDisk(Path folder, uint64_t size);
+  ~SmallDisk();
+  SmallDisk(const SmallDisk&) = delete;
+  SmallDisk& operator=(const SmallDisk&) = delete;
+
+  bool IsMounted() const { return _isMounted; }
+  /// Takes all of its free space but `left` bytes, with a file of its own.
+  void Fill(uint64_t left = 0);
+  /// Gives back what `Fill` took.
+  void Empty();
+
+ private:
+  Path _folder;
+  bool _isMounted = false;
+};
+
 /// A quiet application for tests, benchmarks and fuzzers: the engine's types, the sample's plain settings, a fixed
 /// random seed, empty temporary content and data folders, and a clock that moves only when it is stepped.
 class Sandbox {

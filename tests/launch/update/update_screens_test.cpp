@@ -3,6 +3,7 @@
 #include <csignal>
 
 #include "engine/assets/catalogue.h"
+#include "engine/core/clock.h"
 #include "engine/core/text.h"
 #include "engine/device/build_settings.h"
 #include "launch/init.h"
@@ -243,6 +244,122 @@ TEST_F(UpdateScreensThreadsTest, GoesBackAfterAFailedStartOnTrialAndTakesOnlyANe
     EXPECT_EQ(AwaitGame(), "updated");
     EXPECT_EQ(Files::ReadText(VersionFile()), "1.0.0.3");
   }
+}
+
+TEST_F(UpdateScreensThreadsTest, ASetWhoseFilesHaveChangedSinceItsCheckIsLetGoAndFetchedAgain) {
+  PackScript("updated", work.Location() / "update");
+  FileSet update = ReadFiles(work.Location() / "update");
+  for (const char* file : {"catalogue.json", "scenes/home.json", "art/creatures/turtle.svg"}) {
+    update[file] = Files::ReadText(setup.ContentFolder / file);
+  }
+  site.OfferResources("1.0.0.2", update);
+  const auto downloads = [&] { return std::ranges::count(site.Requests(), "/resources-1.0.0.2.zip"); };
+  const auto damage = [](const Path& file) {
+    std::string bytes = Files::ReadText(file);
+    bytes[bytes.size() / 2] ^= 1;
+    Files::Write(file, bytes);
+  };
+  const auto link = [&](const Path& folder) {
+    const Path copy = work.Location() / "copy";
+    std::filesystem::remove_all(copy);
+    std::filesystem::copy(folder, copy, std::filesystem::copy_options::recursive);
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directory_symlink(copy, folder);
+  };
+  const std::pair<const char*, std::function<void(const Path&)>> changes[] = {
+      {"catalogue.json", damage},
+      {"scenes/home.json", damage},
+      {"art/creatures/turtle.svg", damage},
+      {"script/Hotfix.dll", damage},
+      {"scenes", link},
+  };
+  Launch();
+  ASSERT_EQ(AwaitGame(), "updated");
+  for (const auto& [file, change] : changes) {
+    SCOPED_TRACE(file);
+    const auto before = downloads();
+    change(Nimbex::ResourceSets::OfThisDevice().InUse().value().Folder / file);
+    Launch();
+    EXPECT_EQ(AwaitGame(), "updated");
+    EXPECT_EQ(downloads(), before + 1);
+    EXPECT_EQ(Installed(), update);
+    EXPECT_THAT(TakeWarnings(), Contains(HasSubstr("1.0.0.2")).Times(1));
+    Launch();
+    EXPECT_EQ(AwaitGame(), "updated");
+    EXPECT_EQ(downloads(), before + 1);
+  }
+}
+
+TEST_F(UpdateScreensThreadsTest, AFullDiskIsToldOfWhereverTheStateOfATrialCannotBeWrittenAndThePackStays) {
+  SmallDisk disk(setup.DataFolder, 64 << 20);
+  if (!disk.IsMounted()) GTEST_SKIP() << "A disk of its own cannot be mounted here.";
+  PackScript("updated", work.Location() / "update");
+  site.OfferResources("1.0.0.2", ReadFiles(work.Location() / "update"));
+  const auto onTrial = [&] { StepUntil([] { return Init::IsRunning(); }); };
+  const std::string full = "更新错误|磁盘空间不足，请清理空间后重试\n是否重试？";
+
+  // The last start was cut off, so the launch must count it before anything else; or it was a quit, so the game
+  // must note that it starts on the set.
+  for (const bool isKilled : {true, false}) {
+    SCOPED_TRACE(isKilled ? "after a kill" : "after a quit");
+    std::filesystem::remove_all(setup.DataFolder / "sets");
+    Launch();
+    onTrial();
+    if (isKilled) {
+      Shutdown();
+      const pid_t client = fork();
+      if (client == 0) {
+        Guarded([&] {
+          Launch();
+          onTrial();
+        });
+        raise(SIGKILL);
+      }
+      waitpid(client, nullptr, 0);
+    }
+    Shutdown();
+    disk.Fill();
+    Launch();
+    const double start = Clock::RealTime();
+    EXPECT_EQ(AwaitDialog(), full);
+    // Counting a start that was cut off is the first thing that the launch does.
+    if (isKilled) EXPECT_LE(Clock::RealTime() - start, 1.0);
+    EXPECT_THAT(TakeErrors(), Contains(HasSubstr("No space left on device")));
+    disk.Empty();
+    Player.Tap("Confirm");
+    EXPECT_EQ(AwaitGame(), "updated");
+    EXPECT_FALSE(Nimbex::ResourceSets::OfThisDevice().IsOnTrial());
+  }
+
+  // A confirmation that cannot be written is made at a later start.
+  std::filesystem::remove_all(setup.DataFolder / "sets");
+  Launch();
+  onTrial();
+  disk.Fill();
+  AwaitFirstScreen();
+  EXPECT_TRUE(Nimbex::ResourceSets::OfThisDevice().IsOnTrial());
+  Shutdown();
+  TakeErrors();
+  disk.Empty();
+  Launch();
+  EXPECT_EQ(AwaitGame(), "updated");
+  EXPECT_FALSE(Nimbex::ResourceSets::OfThisDevice().IsOnTrial());
+  EXPECT_EQ(Files::ReadText(VersionFile()), "1.0.0.2");
+}
+
+TEST_F(UpdateScreensThreadsTest, AnEntryThatNeverReachesItsFirstScreenFailsTheRoadAtTheDeadline) {
+  PackScript("waiting", work.Location() / "update", "await(Waits.RealDelay(3600))");
+  site.OfferResources("1.0.0.2", ReadFiles(work.Location() / "update"));
+  Launch();
+  StepUntil([] { return Init::IsRunning(); });
+  const double start = Clock::RealTime();
+  EXPECT_EQ(AwaitDialog(), "更新错误|更新失败\n是否重试？");
+  EXPECT_NEAR(Clock::RealTime() - start, 60, 1);
+  EXPECT_THAT(TakeErrors(), ElementsAre(StartsWith("The launch failed at the script's entry, code TimeoutError")));
+
+  Player.Tap("Confirm");
+  EXPECT_EQ(AwaitGame(), "packed");
+  EXPECT_TRUE(Nimbex::ResourceSets::OfThisDevice().HasFailed("1.0.0.2"));
 }
 
 TEST_F(UpdateScreensThreadsTest, LetsThePlayerDeclineAndLaterAcceptOptionalUpdates) {
