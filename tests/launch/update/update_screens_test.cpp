@@ -167,6 +167,8 @@ TEST_F(UpdateScreensThreadsTest, RefusesABadPackWithTheDialogAndNothingInstalled
       {"a bomb", "1.0.0.2", changed(bomb, "big.bin", std::string(64 << 20, 'z')), unknown},
       {"a bomb that owns up", "1.0.0.2", changed(bomb, "pack.list", largeRecord),
        "更新错误|磁盘空间不足，请清理空间后重试\n是否重试？"},
+      {"a forged list that names a large file", "1.0.0.2",
+       Signed("1.0.0.2", {{"big.bin", std::string(64 << 20, 'z')}}, Pack::Secrets(work.Location() / "other")), unknown},
   };
   for (const auto& [name, version, files, dialog] : cases) {
     SCOPED_TRACE(name);
