@@ -1,10 +1,13 @@
+#include <sys/statvfs.h>
 #include <sys/wait.h>
 
 #include <csignal>
 
 #include "engine/assets/catalogue.h"
+#include "engine/core/digest.h"
 #include "engine/core/text.h"
 #include "engine/device/build_settings.h"
+#include "engine/script/signing.h"
 #include "launch/init.h"
 #include "launch/launch_test.h"
 #include "launch/update/app_update.h"
@@ -189,6 +192,44 @@ TEST_F(UpdateScreensThreadsTest, RefusesABadPackWithTheDialogAndNothingInstalled
     EXPECT_EQ(AwaitGame(), "updated");
     EXPECT_EQ(Files::ReadText(VersionFile()), "1.0.0.3");
     TakeErrors();
+  }
+}
+
+TEST_F(UpdateScreensThreadsTest, RefusesADownloadOrAPackThatWouldFillTheDiskToTheBrim) {
+  // Sizes that fit on the disk, but not with a tenth of them besides.
+  struct statvfs disk{};
+  std::filesystem::create_directories(setup.DataFolder);
+  ASSERT_EQ(statvfs(setup.DataFolder.c_str(), &disk), 0);
+  const uint64_t room = static_cast<uint64_t>(disk.f_bavail) * disk.f_frsize;
+  ASSERT_GT(room, 1u << 30) << "The test needs a gibibyte free.";
+  const uint64_t nearlyAll = room - room / 20;
+
+  // The list, whose own room is reckoned at the most that it may take, owns up to a file that a site cannot send.
+  Nimbex::PackRecord record{.Kind = "resources", .Version = {1, 0, 0, 2}};
+  record.Files["big.bin"] = {nearlyAll - (Nimbex::PackRecord::LongestText << 1),
+                             HexEncode(Digest::Of(Digest::Algorithm::Sha256, AsBytes("small")))};
+  const std::string list = record.Dump();
+  const Bytes signedList = Signing::Sign(AsBytes(list), Secrets().SigningKey());
+  const FileSet owningUp = {{"big.bin", "small"},
+                            {"pack.list", list},
+                            {"pack.sig", std::string(AsText(ByteView(signedList).subspan(list.size())))}};
+
+  const std::pair<const char*, std::function<void()>> offers[] = {
+      {"a download",
+       [&] {
+         site.OfferResources("1.0.0.2", NewFiles);
+         site.Misstate("size", Json(nearlyAll));
+       }},
+      {"a pack", [&] { site.OfferPack("1.0.0.2", owningUp); }},
+  };
+  for (const auto& [name, offer] : offers) {
+    SCOPED_TRACE(name);
+    std::filesystem::remove_all(setup.DataFolder);
+    offer();
+    Launch();
+    EXPECT_EQ(AwaitDialog(), "更新错误|磁盘空间不足，请清理空间后重试\n是否重试？");
+    EXPECT_EQ(Installed(), FirstFiles);
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("磁盘空间不足")));
   }
 }
 
