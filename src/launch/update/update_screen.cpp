@@ -1,5 +1,7 @@
 #include "launch/update/update_screen.h"
 
+#include <tuple>
+
 #include "engine/assets/content.h"
 #include "engine/core/console.h"
 #include "engine/core/text.h"
@@ -55,6 +57,16 @@ void UpdateScreen::StartRun(Nimbex::UpdateInitType type, uint32_t channelId, boo
   mgr->InitUpdateMgr({.updateInitType = type, .gameUpdateUrl = url, .updateChannelId = channelId, .worldId = " "},
                      needFirstExtract, Nimbex::StringInitType::Chinese);
   StartService();
+}
+
+void UpdateScreen::StartService() {
+  using enum Nimbex::SystemParameterKey;
+  const std::tuple<Nimbex::SystemParameterKey, std::string_view, int64_t> floor[] = {
+      {HttpCurlLowSpeedLimit, "slow_download_limit", 1 << 10}, {HttpCurlLowSpeedTime, "slow_download_seconds", 30}};
+  for (const auto& [key, name, fallback] : floor) {
+    mgr->DynamicAdjustFerrowSystemParameter(key, std::to_string(BuildSettings::Integer(name, fallback)));
+  }
+  _hasFailedToStart = !mgr->StartUpdateService();
 }
 
 void UpdateScreen::OnFrame() {

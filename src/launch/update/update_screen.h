@@ -61,7 +61,10 @@ class UpdateScreen : public Behaviour, public Nimbex::FerrowCallBackInterface {
   bool exitUpdate = false;
 
  private:
-  void StartService() { _hasFailedToStart = !mgr->StartUpdateService(); }
+  /// Sets the floor of the transfers first, from the settings "slow_download_limit" (bytes a second, 1 KiB by
+  /// default) and "slow_download_seconds" (30 by default): a transfer that averages less over that window has timed
+  /// out, since a site that sends a byte now and then never stalls.
+  void StartService();
   void Continue();
   void EndRun();
 

@@ -333,6 +333,33 @@ TEST_F(UpdateScreensThreadsTest, RetriesAfterAnErrorOrQuits) {
   EXPECT_EQ(Installed(), NewFiles);
 }
 
+TEST_F(UpdateScreensThreadsTest, GivesUpOnASiteThatSendsAByteASecondThoughItNeverStalls) {
+  // A device waits 30 seconds, and would give up within a minute.
+  setup.Settings.Set("slow_download_seconds", 1);
+  const auto awaitTimeout = [&] {
+    const auto begun = std::chrono::steady_clock::now();
+    EXPECT_EQ(AwaitDialog(), "更新错误|网络超时，请确认网络状态后重试\n是否重试？");
+    EXPECT_LT(std::chrono::steady_clock::now() - begun, 10s);
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("网络超时")));
+  };
+  for (const char* file : {"manifest.json", ".zip"}) {
+    SCOPED_TRACE(file);
+    std::filesystem::remove_all(setup.DataFolder);
+    site.OfferResources("1.0.0.2", NewFiles);
+    site.Tamper(file, [](LoopbackServer::Reply& reply) { reply.Trickles = true; });
+    Launch();
+    awaitTimeout();
+    // The retry keeps the floor.
+    Player.Tap("Confirm");
+    awaitTimeout();
+
+    site.Tamper(file, [](LoopbackServer::Reply&) {});
+    Player.Tap("Confirm");
+    EXPECT_EQ(AwaitGame(), "packed");
+    EXPECT_EQ(Installed(), NewFiles);
+  }
+}
+
 TEST_F(UpdateScreensThreadsTest, ShowsTheErrorDialogForEachStartThatFails) {
   Launch("");
   for (int attempt = 0; attempt < 2; ++attempt) {

@@ -109,7 +109,11 @@ bool FerrowMgrImp::InitUpdateParam(const FerrowConfiguration::Text& config) {
   // The factory is this manager's own, so it needs no share in the manager.
   const std::shared_ptr<UbrelMobileVersionCallBackInterface> receiver(std::shared_ptr<void>(), this);
   mVersionMgr = mVersionFactroy.emplace().CreateVersionMgr(receiver, *config);
-  return mVersionMgr != nullptr;
+  if (!mVersionMgr) return false;
+  for (const auto& [key, value] : mSystemParameters) {
+    mVersionMgr->MgrDynamicAdjustFerrowSystemParameter(static_cast<int32_t>(key), ToAscii(value));
+  }
+  return true;
 }
 
 void FerrowMgrImp::ReleaseRun() {
@@ -229,6 +233,7 @@ void FerrowMgrImp::SetIOSBGDownloadAttribute(bool bEnableCellularAccess, bool bE
 }
 
 void FerrowMgrImp::DynamicAdjustFerrowSystemParameter(SystemParameterKey key, const std::string& value) {
+  mSystemParameters[key] = value;
   if (mVersionMgr) mVersionMgr->MgrDynamicAdjustFerrowSystemParameter(static_cast<int32_t>(key), ToAscii(value));
 }
 
