@@ -301,17 +301,83 @@ TEST_F(UpdateScreensThreadsTest, LetsThePlayerDeclineAndLaterAcceptOptionalUpdat
   }
 }
 
-TEST_F(UpdateScreensThreadsTest, HandsAProgramUpdateToTheInstallerInsteadOfStartingTheGame) {
+TEST_F(UpdateScreensThreadsTest, HandsOnlyASignedProgramToTheInstallerAndThenOffersAWayOn) {
   const std::string package(3 << 19, 'p');
-  site.OfferProgram("1.1.0.0", package);
-  Launch();
-  StepUntil([&] { return std::ranges::count(TakeInfos(), "installapk success") == 1; });
-  Step(5);
+  Pack::Secrets::Generate(work.Location() / "other");
+  const Pack::Secrets other(work.Location() / "other");
+  const Path installer = setup.DataFolder / "installer";
+  const auto removeRecord = [&] {
+    for (const char* name : {"program-1.1.0.0.list", "program-1.1.0.0.sig"})
+      std::filesystem::remove(site.Folder() / name);
+  };
+  /// Changes one member of the manifest's "program".
+  const auto restate = [&](std::string_view key, Json value) {
+    Json manifest = Json::Parse(Files::ReadText(site.Folder() / "manifest.json"));
+    manifest.Set("program", Json(manifest["program"]).Set(key, std::move(value)));
+    Files::Write(site.Folder() / "manifest.json", manifest.Dump());
+  };
+  /// The record of another version under the name of the offered one.
+  const auto relabel = [&] {
+    site.OfferProgram("1.1.0.1", package);
+    for (const char* ending : {".list", ".sig"}) {
+      std::filesystem::rename(site.Folder() / (std::string("program-1.1.0.1") + ending),
+                              site.Folder() / (std::string("program-1.1.0.0") + ending));
+    }
+    restate("version", "1.1.0.0");
+  };
+  /// Another package, which the manifest vouches for but the record does not.
+  const auto swap = [&] {
+    site.OfferProgram("1.1.0.0", package);
+    const std::string swapped(package.size(), 'q');
+    Files::Write(site.Folder() / "obel-1.1.0.0.apk", swapped);
+    restate("sha256", HexEncode(Digest::Of(Digest::Algorithm::Sha256, AsBytes(swapped))));
+  };
+  const std::pair<const char*, std::function<void()>> refused[] = {
+      {"unsigned",
+       [&] {
+         site.OfferProgram("1.1.0.0", package);
+         removeRecord();
+       }},
+      {"signed with another key", [&] { site.OfferProgram("1.1.0.0", package, true, false, &other); }},
+      {"signed as another version", relabel},
+      {"changed after signing", swap},
+  };
+  for (const auto& [name, offer] : refused) {
+    SCOPED_TRACE(name);
+    std::filesystem::remove_all(setup.DataFolder);
+    offer();
+    Launch();
+    EXPECT_EQ(AwaitDialog(), "更新错误|未知错误，检查网络，检查磁盘空间后重启更新\n是否重试？");
+    EXPECT_THAT(TakeErrors(), ElementsAre(StartsWith("The launch failed at the program package")));
+    EXPECT_THAT(ReadFiles(installer), IsEmpty());
+    EXPECT_FALSE(std::filesystem::exists(setup.DataFolder / "update.apk"));
+  }
 
-  EXPECT_EQ(ReadFiles(setup.DataFolder / "installer"), (FileSet{{"update.apk", package}}));
-  EXPECT_THAT(Text("Notice"), StartsWith("正在下载安装包,安装包大小1.5M，下载速度"));
-  EXPECT_EQ(Text("Percentage"), "100.00%");
+  // The retry takes the road again, and the signed package is handed on.
+  site.OfferProgram("1.1.0.0", package);
+  Player.Tap("Confirm");
+  const std::string handedOn = "安装更新|新版本已交给系统安装，安装完成后请重新打开游戏。\n是否再次打开安装？";
+  EXPECT_EQ(AwaitDialog(), handedOn);
+  EXPECT_EQ(ReadFiles(installer), (FileSet{{"update.apk", package}}));
+  EXPECT_EQ(Text("Notice"), "新版本已交给系统安装，请按提示完成安装");
   EXPECT_FALSE(Init::IsRunning());
+  EXPECT_THAT(TakeInfos(), testing::Contains("installapk success").Times(1));
+
+  // A player who has turned the installer down may open it again, or quit, since the update is forced.
+  Player.Tap("Confirm");
+  EXPECT_EQ(AwaitDialog(), handedOn);
+  EXPECT_THAT(TakeInfos(), testing::Contains("installapk success").Times(1));
+  Player.Tap("Cancel");
+  EXPECT_TRUE(Application::IsQuitRequested());
+
+  // An optional package that the player has turned down at the installer leaves the game to start as it is.
+  site.OfferProgram("1.1.0.0", package, false);
+  Launch();
+  EXPECT_THAT(AwaitDialog(), StartsWith("可选更新|"));
+  Player.Tap("Confirm");
+  EXPECT_EQ(AwaitDialog(), handedOn);
+  Player.Tap("Cancel");
+  EXPECT_EQ(AwaitGame(), "packed");
 }
 
 TEST_F(UpdateScreensThreadsTest, RetriesAfterAnErrorOrQuits) {
