@@ -70,6 +70,11 @@ struct LoopbackServer::State {
       response.set_content_provider(
           reply.Body.size() * 2, "text/plain",
           [this, body = reply.Body](size_t, size_t, httplib::DataSink& sink) { return Stall(body, sink); });
+    } else if (reply.Trickles) {
+      response.set_content_provider(reply.Body.size(), "application/octet-stream",
+                                    [this, body = reply.Body](size_t offset, size_t, httplib::DataSink& sink) {
+                                      return Trickle(body, offset, sink);
+                                    });
     } else if (reply.IsCut) {
       const auto cut = [body = reply.Body](size_t, size_t, httplib::DataSink& sink) {
         sink.write(body.data(), body.size());
@@ -81,6 +86,16 @@ struct LoopbackServer::State {
     } else {
       response.body = reply.Body;
     }
+  }
+
+  /// The site's own pace, which the client's time does not govern.
+  bool Trickle(const std::string& body, size_t offset, httplib::DataSink& sink) {
+    for (int tenth = 0; tenth < 10 && !IsStopping; ++tenth) std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    if (IsStopping || !sink.write(body.data() + offset, 1)) {
+      ++HangUpCount;
+      return false;
+    }
+    return true;
   }
 
   bool Stall(const std::string& body, httplib::DataSink& sink) {

@@ -30,6 +30,8 @@ class LoopbackServer {
     bool Stalls = false;
     /// Announces twice the body, sends the body, and hangs up.
     bool IsCut = false;
+    /// Sends the body one byte a second.
+    bool Trickles = false;
     /// When set, this file is streamed in place of the body.
     std::string File;
   };

@@ -80,9 +80,11 @@ void TestSite::OfferPack(const std::string& version, const FileSet& files, bool 
   Pack::Publish({Pack::Release::Kind::Resources, Folder() / "upload", version, isForced}, Folder());
 }
 
-void TestSite::OfferProgram(const std::string& version, std::string_view package, bool isForced, bool isAudit) {
+void TestSite::OfferProgram(const std::string& version, std::string_view package, bool isForced, bool isAudit,
+                            const Pack::Secrets* signer) {
   Files::Write(Folder() / "upload", package);
-  Pack::Publish({Pack::Release::Kind::Program, Folder() / "upload", version, isForced, isAudit}, Folder());
+  Pack::Publish({Pack::Release::Kind::Program, Folder() / "upload", version, isForced, isAudit}, Folder(),
+                signer ? signer : &_secrets);
 }
 
 void TestSite::Misstate(std::string_view key, Json value) {

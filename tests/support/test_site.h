@@ -46,7 +46,9 @@ class TestSite {
                       const std::string& link = {});
   /// Offers the files of a pack as they are.
   void OfferPack(const std::string& version, const FileSet& files, bool isForced = true, const std::string& link = {});
-  void OfferProgram(const std::string& version, std::string_view package, bool isForced = true, bool isAudit = false);
+  /// Signed with these secrets, or else with the site's own.
+  void OfferProgram(const std::string& version, std::string_view package, bool isForced = true, bool isAudit = false,
+                    const Pack::Secrets* signer = nullptr);
   /// Changes one member of the manifest's "resources".
   void Misstate(std::string_view key, Json value);
   /// Lets `change` at every reply for a path that ends so, in place of any earlier one.

@@ -2,6 +2,7 @@
 
 #include "engine/core/text.h"
 #include "engine/script/signing.h"
+#include "sdk/cloud/packs/pack_record.h"
 #include "support/engine_test.h"
 #include "support/test_site.h"
 
@@ -72,7 +73,8 @@ TEST_F(UpdateSiteTest, HoldsAResourceReleaseToTheVersionAndKindSignedIntoItsPack
 
 TEST_F(UpdateSiteTest, ListsAReleaseBesideThatOfTheOtherKindAndRefusesABadVersion) {
   Files::Write(folder / "file", "abc");
-  Publish({Release::Kind::Program, folder / "file", "2.0.0.0", false, true}, folder / "site");
+  const Secrets secrets(folder / "secrets");
+  Publish({Release::Kind::Program, folder / "file", "2.0.0.0", false, true}, folder / "site", &secrets);
   Publish({Release::Kind::Resources, folder / "file", "1.0.0.2", true}, folder / "site");
   for (const char* version : {"1.0.0", "1.0.0.65536", "../1.0"}) {
     EXPECT_THROW(Publish({.File = folder / "file", .Version = version}, folder / "site"), FormatError);
@@ -83,6 +85,26 @@ TEST_F(UpdateSiteTest, ListsAReleaseBesideThatOfTheOtherKindAndRefusesABadVersio
             R"({"version":"2.0.0.0","forced":false,"audit":true,"file":"obel-2.0.0.0.apk","size":3,)"
             R"("sha256":"ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad"})");
   EXPECT_EQ(Files::ReadText(folder / "site" / manifest["resources"]["file"].AsText()), "abc");
+}
+
+TEST_F(UpdateSiteTest, SignsARecordOfTheProgramPackageBesideItAndRefusesToPublishOneUnsigned) {
+  Files::Write(folder / "file", "abc");
+  const Secrets secrets(folder / "secrets");
+  EXPECT_THAT([&] { Publish({Release::Kind::Program, folder / "file", "2.0.0.0"}, folder / "site"); },
+              ThrowsWith<FormatError>("only with the secrets"));
+  EXPECT_FALSE(fs::exists(folder / "site/manifest.json"));
+
+  Publish({Release::Kind::Program, folder / "file", "2.0.0.0"}, folder / "site", &secrets);
+  const std::string record = Files::ReadText(folder / "site/program-2.0.0.0.list");
+  const std::string signedText = record + Files::ReadText(folder / "site/program-2.0.0.0.sig");
+  EXPECT_TRUE(Signing::Verify(AsBytes(signedText), Signing::PublicKeyOf(secrets.SigningKey())));
+  const Nimbex::PackRecord parsed = Nimbex::PackRecord::Parse(record);
+  EXPECT_EQ(parsed.Kind, "program");
+  EXPECT_EQ(Nimbex::VersionText(parsed.Version), "2.0.0.0");
+  EXPECT_THAT(parsed.Files,
+              ElementsAre(testing::Pair(
+                  "obel-2.0.0.0.apk",
+                  Nimbex::PackRecord::File{3, "ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad"})));
 }
 
 }  // namespace

@@ -74,21 +74,24 @@ void AddSiteCommand(CLI::App& app) {
   const auto* program = file->add_option("--program", release->File, "The program package")->check(CLI::ExistingFile);
   command->add_option("--version", release->Version,
                       "Its version, such as 1.0.0.2; for a resource pack, by default the version signed into it");
-  command->add_option("--secrets", *secretsFile, "The secrets file, to check the resource pack's signature")
+  command
+      ->add_option("--secrets", *secretsFile,
+                   "The secrets file, to check the resource pack's signature or to sign the program package")
       ->check(CLI::ExistingFile);
   command->add_flag("--forced", release->IsForced, "Clients update without asking");
   command->add_flag("--audit", release->IsAudit, "The version is under store review");
   command->add_option("--out", *site, "The folder of the site")->required();
   command->callback([=] {
+    std::optional<Secrets> secrets;
+    if (!secretsFile->empty()) secrets.emplace(*secretsFile);
     if (*program) {
       if (release->Version.empty()) throw CLI::RequiredError("--version");
+      if (!secrets) throw CLI::RequiredError("--secrets");
       release->Of = Release::Kind::Program;
     } else {
-      std::optional<Secrets> secrets;
-      if (!secretsFile->empty()) secrets.emplace(*secretsFile);
       MatchRecord(*release, secrets ? &*secrets : nullptr);
     }
-    Publish(*release, *site);
+    Publish(*release, *site, secrets ? &*secrets : nullptr);
   });
 }
 

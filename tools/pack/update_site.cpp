@@ -3,6 +3,7 @@
 #include <zip.h>
 
 #include <algorithm>
+#include <functional>
 #include <set>
 
 #include "engine/core/digest.h"
@@ -118,17 +119,31 @@ void WriteResourcePack(const Path& folder, const std::string& version, const Sec
   std::ignore = archive.release();  // Closing has freed it.
 }
 
-void Publish(const Release& release, const Path& site) {
-  RequireVersion(release.Version);
+void Publish(const Release& release, const Path& site, const Secrets* secrets) {
+  const Nimbex::VersionNumber version = RequireVersion(release.Version);
+  const bool isProgram = release.Of == Release::Kind::Program;
+  if (isProgram && !secrets) throw FormatError("A program package is published only with the secrets that sign it.");
   const Path manifestFile = site / "manifest.json";
   Json manifest = fs::exists(manifestFile) ? Json::Parse(Files::ReadText(manifestFile)) : Json();
 
-  const bool isProgram = release.Of == Release::Kind::Program;
   const std::string name = Format(isProgram ? "obel-{0}.apk" : "resources-{0}.zip", release.Version);
-  const Path draft = site / (name + ".tmp");
   fs::create_directories(site);
-  fs::copy_file(release.File, draft, fs::copy_options::overwrite_existing);
-  fs::rename(draft, site / name);
+  const auto place = [&](const std::string& file, const std::function<void(const Path&)>& write) {
+    const Path draft = site / (file + ".tmp");
+    write(draft);
+    fs::rename(draft, site / file);
+  };
+  place(name, [&](const Path& draft) { fs::copy_file(release.File, draft, fs::copy_options::overwrite_existing); });
+
+  if (isProgram) {
+    Nimbex::PackRecord record{.Kind = std::string(Nimbex::PackRecord::ProgramKind), .Version = version};
+    record.Files[name] = {fs::file_size(site / name), Sha256Of(site / name)};
+    const std::string text = record.Dump();
+    const Bytes signedText = Signing::Sign(AsBytes(text), secrets->SigningKey());
+    place(Nimbex::PackRecord::ProgramRecordName(version), [&](const Path& draft) { Files::Write(draft, text); });
+    place(Nimbex::PackRecord::ProgramSignatureName(version),
+          [&](const Path& draft) { Files::Write(draft, AsText(ByteView(signedText).subspan(text.size()))); });
+  }
 
   const Json::Object entry = {{"version", release.Version},         {"forced", release.IsForced},
                               {"audit", release.IsAudit},           {"file", name},

@@ -31,7 +31,9 @@ struct Release {
 void MatchRecord(Release& release, const Secrets* secrets);
 
 /// Copies the release into the folder of an update site, and only then lists it in the manifest, in place of the last
-/// one of its kind. It is published as it is, so a publisher's tool calls `MatchRecord` first.
-void Publish(const Release& release, const Path& site);
+/// one of its kind. A resource pack is published as it is, so a publisher's tool calls `MatchRecord` first. A program
+/// package gets a record of its own beside it, signed with the secrets' signing key, since clients install only a
+/// package that such a record names; without `secrets` it is refused with a `FormatError`.
+void Publish(const Release& release, const Path& site, const Secrets* secrets = nullptr);
 
 }  // namespace Pack

@@ -26,6 +26,9 @@ class UpdateScreen : public Behaviour, public Nimbex::FerrowCallBackInterface {
 
   void OnUpdateMessageBoxInfo(const std::string& msg, Nimbex::MessageBoxType msgBoxType, bool isError,
                               uint32_t errorCode) override;
+  /// Ends the run, and hands the package to the installer once its signed record has been checked. A package that
+  /// fails the check is removed and fails the launch. Once the installer has it, the notice says so and the dialog
+  /// offers to open the installer again, or, for a package that the player might have declined, to go on without it.
   void OnNoticeInstallApk(const std::string& apkPath) override;
   void OnNoticeChangeSourceVersion(const std::string& newVersionStr) override { RecordSourceVersion(newVersionStr); }
   void OnNoticeServerCfgInfo(const std::string& config) override;
@@ -43,6 +46,7 @@ class UpdateScreen : public Behaviour, public Nimbex::FerrowCallBackInterface {
   void StartRun(Nimbex::UpdateInitType type, uint32_t channelId, bool needFirstExtract);
 
   /// Goes on with a forced update, and asks about an optional one with `question`, whose {0} is the size in megabytes.
+  /// `onDeclined` also serves when the player turns down the installer later.
   void Offer(const NewVersionInfo& info, std::string_view question, Action<> onDeclined);
   void ShowFill(uint64_t nowSize, uint64_t totalSize);
   void ShowPercentage(float percent);
@@ -64,14 +68,28 @@ class UpdateScreen : public Behaviour, public Nimbex::FerrowCallBackInterface {
   bool exitUpdate = false;
 
  private:
-  void StartService() { _hasFailedToStart = !mgr->StartUpdateService(); }
+  /// Sets the floor of the transfers first, from the settings "slow_download_limit" (bytes a second, 1 KiB by
+  /// default) and "slow_download_seconds" (30 by default): a transfer that averages less over that window has timed
+  /// out, since a site that sends a byte now and then never stalls.
+  void StartService();
   void Continue();
   void EndRun();
+  Task<> HandToInstallerAsync(std::string package);
+  void Install();
+  /// A dialog that a button opens would be hidden again at once, so the installer is asked on the next frame.
+  void InstallAgain() { InstallAgainAsync().Detach(); }
+  Task<> InstallAgainAsync();
 
   /// Null before and after the run. It holds this screen in turn.
   std::shared_ptr<Nimbex::FerrowMgrInterface> mgr;
   /// The dialog for it waits for the next frame, because one that a retry opened would be hidden again at once.
   bool _hasFailedToStart = false;
+  /// The version of the last offer, which the record of a program package must give.
+  std::string _offeredVersion;
+  /// What the player's "no" to the installer does: quit for a forced update.
+  Action<> _onInstallDeclined;
+  /// The package that the installer has been given.
+  std::string _package;
 };
 
 }  // namespace ObelModel

@@ -45,12 +45,6 @@ uint64_t OwnFileBound(std::string_view name) {
   return name == Nimbex::PackRecord::FileName ? Nimbex::PackRecord::LongestText : LongestSignature;
 }
 
-/// Room that must stay free on the disk besides the files, in bytes: a tenth of them, and 32 MiB at least.
-uint64_t WithMargin(uint64_t total) {
-  constexpr uint64_t LeastMargin = 32 << 20;
-  return total > UINT64_MAX / 2 ? UINT64_MAX : total + std::max(total / 10, LeastMargin);
-}
-
 }  // namespace
 
 Archive::Archive(std::string_view address, const std::string& password)
@@ -120,7 +114,7 @@ void Archive::ExtractAll(const Path& folder, const Job& job) const {
     if (__builtin_add_overflow(total, bounds.back(), &total)) throw Failure(Codes::TooLarge);
   }
   job.Report(0, total);
-  RequireSpace(folder, WithMargin(total));
+  RequireSpace(folder, total);
 
   uint64_t finished = 0;
   for (size_t i = 0; i < _entries.size(); ++i) {

@@ -50,8 +50,11 @@ void Draft::MoveTo(const Path& destination) {
 }
 
 void RequireSpace(const Path& folder, uint64_t size) {
+  constexpr uint64_t LeastMargin = 1 << 20;
+  uint64_t needed = 0;
+  const bool isTooLarge = __builtin_add_overflow(size, std::max(size / 10, LeastMargin), &needed);
   fs::create_directories(folder);
-  if (fs::space(folder).available < size) throw Failure::OfSystem(ENOSPC);
+  if (isTooLarge || fs::space(folder).available < needed) throw Failure::OfSystem(ENOSPC);
 }
 
 }  // namespace StandIns::Update

@@ -46,7 +46,10 @@ class Draft {
   Path _path;
 };
 
-/// Fails as a full disk would, but before anything is written.
+/// Fails as a full disk would, but before anything is written, unless the disk of `folder` has room for `size` bytes
+/// and a margin besides: a tenth of them, and a mebibyte at least. The margin keeps the disk from being filled to the
+/// brim by a download or a pack whose sizes are just right, and scales with them, so that a small pack still fits
+/// where little room is left.
 void RequireSpace(const Path& folder, uint64_t size);
 
 }  // namespace StandIns::Update

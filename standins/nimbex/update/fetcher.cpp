@@ -2,6 +2,8 @@
 
 #include <curl/curl.h>
 
+#include <climits>
+
 #include "engine/core/event.h"
 #include "engine/core/text.h"
 #include "standins/nimbex/update/failure.h"
@@ -36,7 +38,13 @@ struct Receiver {
   }
 };
 
-void Configure(CURL* transfer, const std::string& url, uint64_t speedLimit, Receiver& receiver) {
+struct Limits {
+  uint64_t Speed;
+  uint64_t Slow;
+  std::chrono::seconds SlowWindow;
+};
+
+void Configure(CURL* transfer, const std::string& url, const Limits& limits, Receiver& receiver) {
   curl_easy_setopt(transfer, CURLOPT_URL, url.c_str());
   curl_easy_setopt(transfer, CURLOPT_PROTOCOLS_STR, "http,https,file");
   curl_easy_setopt(transfer, CURLOPT_REDIR_PROTOCOLS_STR, url.starts_with("https:") ? "https" : "http,https");
@@ -46,7 +54,10 @@ void Configure(CURL* transfer, const std::string& url, uint64_t speedLimit, Rece
   curl_easy_setopt(transfer, CURLOPT_NOSIGNAL, 1L);
   curl_easy_setopt(transfer, CURLOPT_QUICK_EXIT, 1L);  // A stop must not wait for a name look-up.
   curl_easy_setopt(transfer, CURLOPT_BUFFERSIZE, 256L << 10);
-  curl_easy_setopt(transfer, CURLOPT_MAX_RECV_SPEED_LARGE, static_cast<curl_off_t>(speedLimit));
+  curl_easy_setopt(transfer, CURLOPT_MAX_RECV_SPEED_LARGE, static_cast<curl_off_t>(limits.Speed));
+  // The library ends such a transfer as timed out. Its limit is a long, which any sensible floor fits.
+  curl_easy_setopt(transfer, CURLOPT_LOW_SPEED_LIMIT, static_cast<long>(std::min<uint64_t>(limits.Slow, LONG_MAX)));
+  curl_easy_setopt(transfer, CURLOPT_LOW_SPEED_TIME, static_cast<long>(limits.SlowWindow.count()));
   curl_easy_setopt(transfer, CURLOPT_WRITEFUNCTION, &Receiver::Write);
   curl_easy_setopt(transfer, CURLOPT_WRITEDATA, &receiver);
 }
@@ -71,7 +82,7 @@ void Fetcher::Fetch(const std::string& url, const Job& job, const std::function<
     _speed = Figure(transfer.get(), CURLINFO_SPEED_DOWNLOAD_T);
     job.Report(received += piece.size(), Figure(transfer.get(), CURLINFO_CONTENT_LENGTH_DOWNLOAD_T));
   }};
-  Configure(transfer.get(), url, SpeedLimit, receiver);
+  Configure(transfer.get(), url, {SpeedLimit, SlowLimit, SlowWindow.load()}, receiver);
   curl_multi_add_handle(loop.get(), transfer.get());
   const Engine::Subscription end([&] {
     curl_multi_remove_handle(loop.get(), transfer.get());

@@ -14,6 +14,11 @@ class Fetcher {
  public:
   /// A transfer that receives nothing for this long has timed out.
   std::atomic<std::chrono::milliseconds> StallLimit{std::chrono::seconds(15)};
+  /// A transfer that averages fewer bytes a second than `SlowLimit` over `SlowWindow` has timed out as well, since a
+  /// site that sends a byte now and then never stalls. Both count for the transfers that start from now on; a limit
+  /// of 0 turns the check off.
+  std::atomic<uint64_t> SlowLimit = 1 << 10;
+  std::atomic<std::chrono::seconds> SlowWindow{std::chrono::seconds(30)};
   /// Bytes a second for the transfers that start from now on; 0 for no limit.
   std::atomic<uint64_t> SpeedLimit = 0;
 

@@ -83,10 +83,14 @@ uint8_t GetProgressDetail(void* manager, uint32_t* stage, uint32_t* fileInfo, ui
 
 void DynamicAdjustFerrowSystemParameter(void* manager, int32_t key, uint32_t size, const char* value) {
   StandIns::Host::Entry([&] {
-    constexpr int32_t StallMilliseconds = 1;
+    // The keys of the client's `SystemParameterKey`; the receive buffer's size is left to the library.
+    constexpr int32_t StallMilliseconds = 1, SlowBytesASecond = 3, SlowSeconds = 4;
     const auto number = Engine::TryParse<uint32_t>({value, size});
-    if (key == StallMilliseconds && number)
-      Managers::Get(manager).Network.StallLimit = std::chrono::milliseconds(*number);
+    if (!number) return;
+    Fetcher& network = Managers::Get(manager).Network;
+    if (key == StallMilliseconds) network.StallLimit = std::chrono::milliseconds(*number);
+    if (key == SlowBytesASecond) network.SlowLimit = *number;
+    if (key == SlowSeconds) network.SlowWindow = std::chrono::seconds(*number);
   });
 }
 

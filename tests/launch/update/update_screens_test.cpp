@@ -1,11 +1,14 @@
+#include <sys/statvfs.h>
 #include <sys/wait.h>
 
 #include <csignal>
 
 #include "engine/assets/catalogue.h"
 #include "engine/core/clock.h"
+#include "engine/core/digest.h"
 #include "engine/core/text.h"
 #include "engine/device/build_settings.h"
+#include "engine/script/signing.h"
 #include "launch/init.h"
 #include "launch/launch_test.h"
 #include "launch/update/app_update.h"
@@ -170,6 +173,8 @@ TEST_F(UpdateScreensThreadsTest, RefusesABadPackWithTheDialogAndNothingInstalled
       {"a bomb", "1.0.0.2", changed(bomb, "big.bin", std::string(64 << 20, 'z')), unknown},
       {"a bomb that owns up", "1.0.0.2", changed(bomb, "pack.list", largeRecord),
        "更新错误|磁盘空间不足，请清理空间后重试\n是否重试？"},
+      {"a forged list that names a large file", "1.0.0.2",
+       Signed("1.0.0.2", {{"big.bin", std::string(64 << 20, 'z')}}, Pack::Secrets(work.Location() / "other")), unknown},
   };
   for (const auto& [name, version, files, dialog] : cases) {
     SCOPED_TRACE(name);
@@ -190,6 +195,44 @@ TEST_F(UpdateScreensThreadsTest, RefusesABadPackWithTheDialogAndNothingInstalled
     EXPECT_EQ(AwaitGame(), "updated");
     EXPECT_EQ(Files::ReadText(VersionFile()), "1.0.0.3");
     TakeErrors();
+  }
+}
+
+TEST_F(UpdateScreensThreadsTest, RefusesADownloadOrAPackThatWouldFillTheDiskToTheBrim) {
+  // Sizes that fit on the disk, but not with a tenth of them besides.
+  struct statvfs disk{};
+  std::filesystem::create_directories(setup.DataFolder);
+  ASSERT_EQ(statvfs(setup.DataFolder.c_str(), &disk), 0);
+  const uint64_t room = static_cast<uint64_t>(disk.f_bavail) * disk.f_frsize;
+  ASSERT_GT(room, 1u << 30) << "The test needs a gibibyte free.";
+  const uint64_t nearlyAll = room - room / 20;
+
+  // The list, whose own room is reckoned at the most that it may take, owns up to a file that a site cannot send.
+  Nimbex::PackRecord record{.Kind = "resources", .Version = {1, 0, 0, 2}};
+  record.Files["big.bin"] = {nearlyAll - (Nimbex::PackRecord::LongestText << 1),
+                             HexEncode(Digest::Of(Digest::Algorithm::Sha256, AsBytes("small")))};
+  const std::string list = record.Dump();
+  const Bytes signedList = Signing::Sign(AsBytes(list), Secrets().SigningKey());
+  const FileSet owningUp = {{"big.bin", "small"},
+                            {"pack.list", list},
+                            {"pack.sig", std::string(AsText(ByteView(signedList).subspan(list.size())))}};
+
+  const std::pair<const char*, std::function<void()>> offers[] = {
+      {"a download",
+       [&] {
+         site.OfferResources("1.0.0.2", NewFiles);
+         site.Misstate("size", Json(nearlyAll));
+       }},
+      {"a pack", [&] { site.OfferPack("1.0.0.2", owningUp); }},
+  };
+  for (const auto& [name, offer] : offers) {
+    SCOPED_TRACE(name);
+    std::filesystem::remove_all(setup.DataFolder);
+    offer();
+    Launch();
+    EXPECT_EQ(AwaitDialog(), "更新错误|磁盘空间不足，请清理空间后重试\n是否重试？");
+    EXPECT_EQ(Installed(), FirstFiles);
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("磁盘空间不足")));
   }
 }
 
@@ -377,17 +420,83 @@ TEST_F(UpdateScreensThreadsTest, LetsThePlayerDeclineAndLaterAcceptOptionalUpdat
   }
 }
 
-TEST_F(UpdateScreensThreadsTest, HandsAProgramUpdateToTheInstallerInsteadOfStartingTheGame) {
+TEST_F(UpdateScreensThreadsTest, HandsOnlyASignedProgramToTheInstallerAndThenOffersAWayOn) {
   const std::string package(3 << 19, 'p');
-  site.OfferProgram("1.1.0.0", package);
-  Launch();
-  StepUntil([&] { return std::ranges::count(TakeInfos(), "installapk success") == 1; });
-  Step(5);
+  Pack::Secrets::Generate(work.Location() / "other");
+  const Pack::Secrets other(work.Location() / "other");
+  const Path installer = setup.DataFolder / "installer";
+  const auto removeRecord = [&] {
+    for (const char* name : {"program-1.1.0.0.list", "program-1.1.0.0.sig"})
+      std::filesystem::remove(site.Folder() / name);
+  };
+  /// Changes one member of the manifest's "program".
+  const auto restate = [&](std::string_view key, Json value) {
+    Json manifest = Json::Parse(Files::ReadText(site.Folder() / "manifest.json"));
+    manifest.Set("program", Json(manifest["program"]).Set(key, std::move(value)));
+    Files::Write(site.Folder() / "manifest.json", manifest.Dump());
+  };
+  /// The record of another version under the name of the offered one.
+  const auto relabel = [&] {
+    site.OfferProgram("1.1.0.1", package);
+    for (const char* ending : {".list", ".sig"}) {
+      std::filesystem::rename(site.Folder() / (std::string("program-1.1.0.1") + ending),
+                              site.Folder() / (std::string("program-1.1.0.0") + ending));
+    }
+    restate("version", "1.1.0.0");
+  };
+  /// Another package, which the manifest vouches for but the record does not.
+  const auto swap = [&] {
+    site.OfferProgram("1.1.0.0", package);
+    const std::string swapped(package.size(), 'q');
+    Files::Write(site.Folder() / "obel-1.1.0.0.apk", swapped);
+    restate("sha256", HexEncode(Digest::Of(Digest::Algorithm::Sha256, AsBytes(swapped))));
+  };
+  const std::pair<const char*, std::function<void()>> refused[] = {
+      {"unsigned",
+       [&] {
+         site.OfferProgram("1.1.0.0", package);
+         removeRecord();
+       }},
+      {"signed with another key", [&] { site.OfferProgram("1.1.0.0", package, true, false, &other); }},
+      {"signed as another version", relabel},
+      {"changed after signing", swap},
+  };
+  for (const auto& [name, offer] : refused) {
+    SCOPED_TRACE(name);
+    std::filesystem::remove_all(setup.DataFolder);
+    offer();
+    Launch();
+    EXPECT_EQ(AwaitDialog(), "更新错误|未知错误，检查网络，检查磁盘空间后重启更新\n是否重试？");
+    EXPECT_THAT(TakeErrors(), ElementsAre(StartsWith("The launch failed at the program package")));
+    EXPECT_THAT(ReadFiles(installer), IsEmpty());
+    EXPECT_FALSE(std::filesystem::exists(setup.DataFolder / "update.apk"));
+  }
 
-  EXPECT_EQ(ReadFiles(setup.DataFolder / "installer"), (FileSet{{"update.apk", package}}));
-  EXPECT_THAT(Text("Notice"), StartsWith("正在下载安装包,安装包大小1.5M，下载速度"));
-  EXPECT_EQ(Text("Percentage"), "100.00%");
+  // The retry takes the road again, and the signed package is handed on.
+  site.OfferProgram("1.1.0.0", package);
+  Player.Tap("Confirm");
+  const std::string handedOn = "安装更新|新版本已交给系统安装，安装完成后请重新打开游戏。\n是否再次打开安装？";
+  EXPECT_EQ(AwaitDialog(), handedOn);
+  EXPECT_EQ(ReadFiles(installer), (FileSet{{"update.apk", package}}));
+  EXPECT_EQ(Text("Notice"), "新版本已交给系统安装，请按提示完成安装");
   EXPECT_FALSE(Init::IsRunning());
+  EXPECT_THAT(TakeInfos(), testing::Contains("installapk success").Times(1));
+
+  // A player who has turned the installer down may open it again, or quit, since the update is forced.
+  Player.Tap("Confirm");
+  EXPECT_EQ(AwaitDialog(), handedOn);
+  EXPECT_THAT(TakeInfos(), testing::Contains("installapk success").Times(1));
+  Player.Tap("Cancel");
+  EXPECT_TRUE(Application::IsQuitRequested());
+
+  // An optional package that the player has turned down at the installer leaves the game to start as it is.
+  site.OfferProgram("1.1.0.0", package, false);
+  Launch();
+  EXPECT_THAT(AwaitDialog(), StartsWith("可选更新|"));
+  Player.Tap("Confirm");
+  EXPECT_EQ(AwaitDialog(), handedOn);
+  Player.Tap("Cancel");
+  EXPECT_EQ(AwaitGame(), "packed");
 }
 
 TEST_F(UpdateScreensThreadsTest, RetriesAfterAnErrorOrQuits) {
@@ -407,6 +516,33 @@ TEST_F(UpdateScreensThreadsTest, RetriesAfterAnErrorOrQuits) {
   Player.Tap("Confirm");
   EXPECT_EQ(AwaitGame(), "packed");
   EXPECT_EQ(Installed(), NewFiles);
+}
+
+TEST_F(UpdateScreensThreadsTest, GivesUpOnASiteThatSendsAByteASecondThoughItNeverStalls) {
+  // A device waits 30 seconds, and would give up within a minute.
+  setup.Settings.Set("slow_download_seconds", 1);
+  const auto awaitTimeout = [&] {
+    const auto begun = std::chrono::steady_clock::now();
+    EXPECT_EQ(AwaitDialog(), "更新错误|网络超时，请确认网络状态后重试\n是否重试？");
+    EXPECT_LT(std::chrono::steady_clock::now() - begun, 10s);
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("网络超时")));
+  };
+  for (const char* file : {"manifest.json", ".zip"}) {
+    SCOPED_TRACE(file);
+    std::filesystem::remove_all(setup.DataFolder);
+    site.OfferResources("1.0.0.2", NewFiles);
+    site.Tamper(file, [](LoopbackServer::Reply& reply) { reply.Trickles = true; });
+    Launch();
+    awaitTimeout();
+    // The retry keeps the floor.
+    Player.Tap("Confirm");
+    awaitTimeout();
+
+    site.Tamper(file, [](LoopbackServer::Reply&) {});
+    Player.Tap("Confirm");
+    EXPECT_EQ(AwaitGame(), "packed");
+    EXPECT_EQ(Installed(), NewFiles);
+  }
 }
 
 TEST_F(UpdateScreensThreadsTest, ShowsTheErrorDialogForEachStartThatFails) {

@@ -61,6 +61,14 @@ std::string PackRecord::Dump() const {
   return text;
 }
 
+std::string PackRecord::ProgramRecordName(const VersionNumber& version) {
+  return Engine::Format("program-{0}.list", VersionText(version));
+}
+
+std::string PackRecord::ProgramSignatureName(const VersionNumber& version) {
+  return Engine::Format("program-{0}.sig", VersionText(version));
+}
+
 uint64_t PackRecord::TotalSize() const {
   uint64_t total = 0;
   for (const auto& [name, file] : Files) {

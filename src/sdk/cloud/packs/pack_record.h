@@ -15,6 +15,10 @@ using VersionNumber = std::array<uint16_t, 4>;
 /// other file in it. A pack carries the record as "pack.list" and the Ed25519 signature over its bytes as "pack.sig".
 /// Reading a record proves nothing; the updater uses it only to bound what it unpacks, and the client checks it.
 ///
+/// A program package is signed the same way, by a record of kind "program" that names the package alone. Its record
+/// and signature lie beside the package on the update site, named after the version, since the package cannot
+/// carry them.
+///
 /// The record is text, one line for the kind and the version and one for each file: its digest, its size in bytes
 /// and its path. Every start reads it, and lines read in a fraction of the time that a JSON document of 3,000
 /// members takes.
@@ -22,6 +26,7 @@ struct PackRecord {
   static constexpr std::string_view FileName = "pack.list";
   static constexpr std::string_view SignatureFileName = "pack.sig";
   static constexpr std::string_view ResourcesKind = "resources";
+  static constexpr std::string_view ProgramKind = "program";
   /// A record that is longer is refused unread, in bytes.
   static constexpr size_t LongestText = 16 << 20;
 
@@ -38,6 +43,10 @@ struct PackRecord {
   static PackRecord Parse(std::string_view text);
   /// Throws `FormatError` for a name with a line break.
   std::string Dump() const;
+
+  /// The names of the record of a program package and of its signature, below the folder of the update site.
+  static std::string ProgramRecordName(const VersionNumber& version);
+  static std::string ProgramSignatureName(const VersionNumber& version);
 
   /// Whether `name` is the record or its signature, which the record does not list.
   static bool IsOwnFile(std::string_view name) { return name == FileName || name == SignatureFileName; }

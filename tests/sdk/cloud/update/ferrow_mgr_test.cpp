@@ -185,6 +185,8 @@ TEST_F(FerrowMgrThreadsTest, GivesUpOnAStalledServerAndCanBeStoppedDuringTheStal
   manager.Continue();
   EXPECT_THAT(Hear(), ElementsAre(StartsWith("error Connection Timeout")));
 
+  // The limit would hold for the retry as well.
+  manager.DynamicAdjustFerrowSystemParameter(SystemParameterKey::HttpCurlSigleDownloadTimeout, "15000");
   manager.Continue();
   Hear();
   manager.Continue();

@@ -9,7 +9,14 @@ using UbrelMobile::VERSIONSTAGE;
 
 enum MessageBoxType : int32_t { MessageBoxType_Normal = 1, MessageBoxType_Retry };
 
-enum class SystemParameterKey { HttpCurlSigleDownloadTimeout = 1, HttpCurlRecvBufferSize };
+/// The stall limit in milliseconds, the receive buffer's size, and the floor under which a transfer has timed out: so
+/// many bytes a second on average over so many seconds.
+enum class SystemParameterKey {
+  HttpCurlSigleDownloadTimeout = 1,
+  HttpCurlRecvBufferSize,
+  HttpCurlLowSpeedLimit,
+  HttpCurlLowSpeedTime
+};
 
 /// The version server's answer.
 struct NewVersionInfo {
@@ -101,11 +108,13 @@ class FerrowMgrInterface {
   /// Releases the current run to ask for the size of a sub-patch.
   virtual bool GetSubpatchNewVersion(uint32_t subid, const std::string& version, uint64_t& filesize) = 0;
 
+  /// Reaches the current run, and every run that starts later, the retries included.
+  virtual void DynamicAdjustFerrowSystemParameter(SystemParameterKey key, const std::string& value) = 0;
+
   // These reach the current run, and do nothing when there is none.
 
   virtual void SetIOSBGDownloadAttribute(bool bEnableCellularAccess, bool bEnableResumeData, uint32_t nSessionTimeout,
                                          uint32_t nRetry) = 0;
-  virtual void DynamicAdjustFerrowSystemParameter(SystemParameterKey key, const std::string& value) = 0;
   virtual bool GetProgressDetail(uint32_t& curStage, uint32_t& file_info, uint64_t& totalSize, uint64_t& nowSize) = 0;
 };
 

@@ -18,6 +18,17 @@ constexpr std::string_view InstalledSet = "resources/current";
 constexpr uint32_t CannotStart =
     MakeErrorCode(error_type_inside_module_error, 1, first_module_version, second_module_ferrow_init);
 
+/// Removes a set that the native service has installed at `installed`, a link to its folder, and the link. A refused
+/// set would otherwise hold its room on the disk until the next one replaced it, and keep that one from fitting.
+void LetGo(const Engine::Path& installed) {
+  namespace fs = std::filesystem;
+  std::error_code absent;
+  const Engine::Path set = fs::canonical(installed, absent);
+  // The link is not the client's own, so nothing outside the service's folder is removed.
+  if (!absent && set.parent_path() == fs::canonical(installed.parent_path(), absent)) fs::remove_all(set, absent);
+  fs::remove(installed, absent);
+}
+
 }  // namespace
 
 bool FerrowMgrImp::InitUpdateMgr(const UpdateInitInfo& updateInfo, bool needFirstExtract, StringInitType strType) {
@@ -98,7 +109,11 @@ bool FerrowMgrImp::InitUpdateParam(const FerrowConfiguration::Text& config) {
   // The factory is this manager's own, so it needs no share in the manager.
   const std::shared_ptr<UbrelMobileVersionCallBackInterface> receiver(std::shared_ptr<void>(), this);
   mVersionMgr = mVersionFactroy.emplace().CreateVersionMgr(receiver, *config);
-  return mVersionMgr != nullptr;
+  if (!mVersionMgr) return false;
+  for (const auto& [key, value] : mSystemParameters) {
+    mVersionMgr->MgrDynamicAdjustFerrowSystemParameter(static_cast<int32_t>(key), ToAscii(value));
+  }
+  return true;
 }
 
 void FerrowMgrImp::ReleaseRun() {
@@ -182,6 +197,7 @@ void FerrowMgrImp::TakeInstalledSet(std::optional<std::string> offered,
     try {
       return SetCheck{.Version = sets.Adopt(installed, offered)};
     } catch (const ResourceSets::Refusal& refusal) {
+      LetGo(installed);
       return SetCheck{.Error = refusal.Code, .Reason = refusal.what()};
     }
   });
@@ -217,6 +233,7 @@ void FerrowMgrImp::SetIOSBGDownloadAttribute(bool bEnableCellularAccess, bool bE
 }
 
 void FerrowMgrImp::DynamicAdjustFerrowSystemParameter(SystemParameterKey key, const std::string& value) {
+  mSystemParameters[key] = value;
   if (mVersionMgr) mVersionMgr->MgrDynamicAdjustFerrowSystemParameter(static_cast<int32_t>(key), ToAscii(value));
 }
 

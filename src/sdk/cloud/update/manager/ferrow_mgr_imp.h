@@ -1,6 +1,7 @@
 #pragma once
 
 #include <future>
+#include <map>
 
 #include "sdk/cloud/update/bridge/version_mgr.h"
 #include "sdk/cloud/update/manager/ferrow_configuration.h"
@@ -86,6 +87,9 @@ class FerrowMgrImp final : public FerrowMgrInterface, public UbrelMobile::UbrelM
 
   UpdateType mCurrentUpdateType = UpdateType_Program;
   std::optional<UbrelMobile::UbrelMobileVersion> mVersionFactroy;
+  /// What the client has adjusted. Each native manager is given it before it starts, so that it holds for the first
+  /// transfer of a run and for a retry as well.
+  std::map<SystemParameterKey, std::string> mSystemParameters;
   /// Owned by the factory.
   UbrelMobile::UbrelMobileVersionMgrInterface* mVersionMgr = nullptr;
   std::shared_ptr<UpdateVariables> updateVariables = std::make_shared<UpdateVariables>();
