@@ -1,5 +1,6 @@
 #include <sys/statvfs.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <csignal>
 
@@ -829,6 +830,35 @@ TEST_F(UpdateScreensThreadsTest, ComesBackOnAWholeGoodSetWheneverAnUpdateOrAStar
     onTrial();
   }
   EXPECT_EQ(nextStart(), newSet);
+
+  // Other clients on the same data folder, while the first is on trial, neither judge the trial nor remove what the
+  // first runs on, however they end; the first confirms it.
+  restore();
+  int ready[2], go[2];
+  ASSERT_EQ(pipe(ready) | pipe(go), 0);
+  const pid_t first = fork();
+  if (first == 0) {
+    char signal = 0;
+    Guarded([&] {
+      Launch(site.FileUrl());
+      onTrial();
+      EXPECT_EQ(write(ready[1], "r", 1), 1);
+      EXPECT_EQ(read(go[0], &signal, 1), 1);
+      AwaitFirstScreen();
+    });
+    _exit(HasFailure() ? 1 : 0);
+  }
+  char signal = 0;
+  ASSERT_EQ(read(ready[0], &signal, 1), 1);
+  for (uint32_t kill = 0; kill < Nimbex::ResourceSets::MostCutStarts; ++kill) EXPECT_EQ(killedAfter(onTrial), newFiles);
+  EXPECT_EQ(nextStart(), newSet);
+  EXPECT_EQ(write(go[1], "g", 1), 1);
+  int status = 0;
+  waitpid(first, &status, 0);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+  EXPECT_EQ(nextStart(), newSet);
+  for (const int end : {ready[0], ready[1], go[0], go[1]}) close(end);
+
   // Confirmed now, the set stays whatever comes after.
   for (int kill = 0; kill < 4; ++kill) killedAfter(onTrial);
   EXPECT_EQ(nextStart(), newSet);
