@@ -1,5 +1,8 @@
 #include <benchmark/benchmark.h>
 
+#include <atomic>
+#include <thread>
+
 #include "engine/core/digest.h"
 #include "engine/core/text.h"
 #include "engine/script/signing.h"
@@ -14,8 +17,8 @@ using namespace Engine;
 
 constexpr int FileCount = 3000;
 
-/// A checked set of 3,000 files of 4 KiB in 30 folders, as a start finds it.
-class CheckedSet {
+/// A checked set of 3,000 files of 4 KiB in 30 folders, as a start finds it, with an application that owns it.
+class CheckedSet : public Sandbox {
  public:
   CheckedSet() {
     Pack::Secrets::Generate(_folder.Location() / "secrets");
@@ -64,7 +67,53 @@ void OpeningWithDigests(benchmark::State& state) {
   }
 }
 
+/// The pass over every byte that runs beside the launch, against the plainest pass: every file of the folder read
+/// and hashed.
+void Proving(benchmark::State& state) {
+  const CheckedSet set;
+  for (auto _ : state) {
+    if (!set.Sets().FindDamage().empty()) return state.SkipWithError("The set was found damaged.");
+  }
+}
+
+void PlainPass(benchmark::State& state) {
+  const CheckedSet set;
+  const Path folder = set.Sets().InUse().value().Folder;
+  for (auto _ : state) {
+    for (const auto& item : std::filesystem::recursive_directory_iterator(folder)) {
+      if (item.is_regular_file()) benchmark::DoNotOptimize(Digest::OfFile(Digest::Algorithm::Sha256, item.path()));
+    }
+  }
+}
+
+class Busy : public Behaviour {
+  void OnFrame() override {
+    for (int i = 0; i < 100; ++i) benchmark::DoNotOptimize(_sum += i);
+  }
+
+  int64_t _sum = 0;
+};
+
+/// A frame of 1,000 behaviours while the pass runs over and over on its worker thread, or with no pass: what the pass
+/// costs the frames, in the time that they take.
+void FramesBesideThePass(benchmark::State& state, bool isProving) {
+  CheckedSet set;
+  for (int i = 0; i < 1000; ++i) SceneObject::Create("Busy")->AddBehaviour<Busy>();
+  std::atomic<bool> isDone = false;
+  std::thread pass([&isDone, isProving, sets = set.Sets()] {
+    while (isProving && !isDone) benchmark::DoNotOptimize(sets.FindDamage());
+  });
+  set.Step(2);
+  for (auto _ : state) set.Step();
+  isDone = true;
+  pass.join();
+}
+
 BENCHMARK(Opening)->Name("SetCheck/3000")->Unit(benchmark::kMillisecond);
+BENCHMARK(Proving)->Name("SetProof/3000")->Unit(benchmark::kMillisecond);
+BENCHMARK(PlainPass)->Name("SetProof/3000_plain_pass")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(FramesBesideThePass, beside_the_pass, true)->Name("SetProof/frame_beside_the_pass")->UseRealTime();
+BENCHMARK_CAPTURE(FramesBesideThePass, alone, false)->Name("SetProof/frame_alone")->UseRealTime();
 BENCHMARK(OpeningWithDigests)->Name("SetCheck/3000_with_digests")->Unit(benchmark::kMillisecond);
 
 }  // namespace
