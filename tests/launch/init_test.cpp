@@ -130,6 +130,35 @@ TEST_F(InitTest, ScriptCodeWakesComponentsWithArgumentsFiltersThemAndTakesTurnsO
   EXPECT_THAT(TakeErrors(), IsEmpty());
 }
 
+TEST_F(InitTest, AKeyComesToATaskThatScriptCodeKeepsAndGoesBackWhenTheTaskIsDropped) {
+  Prepare(Entry(R"(
+    local locks = Game.Scene:AddComponent(CoroutineLockComponent)
+    local held = await(locks:Wait(7))
+    local second = locks:Wait(7)
+    local third = async(function() local token = await(locks:Wait(7)) print("third", token.key) token:Dispose() end)
+    held:Dispose()
+    await(Waits.NextFrame())
+    local token = await(second)
+    print("second", token.key, third.IsCompleted)
+    token:Dispose()
+    await(third)
+
+    locks:Wait(8)
+    held = await(locks:Wait(9))
+    second = locks:Wait(9)
+    third = async(function() print("third", await(locks:Wait(9)).key) end)
+    held:Dispose()
+    print("granted", second.IsCompleted, third.IsCompleted)
+    second = nil
+    collectgarbage()
+    await(Waits.NextFrame())
+    print("given back", locks:Wait(8).IsCompleted, third.IsCompleted))"));
+  Start();
+  EXPECT_THAT(TakeInfos(), testing::IsSupersetOf(
+                               {"second 7 false", "third 7", "granted true false", "third 9", "given back true true"}));
+  EXPECT_THAT(TakeErrors(), IsEmpty());
+}
+
 TEST_F(InitTest, KeepsRunningAfterMistakesInTheScript) {
   Prepare(
       Entry("Game.Hotfix.LateUpdate = function() Game.Hotfix.LateUpdate = print error('late') end\nerror('start')"));
