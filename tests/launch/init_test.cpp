@@ -130,6 +130,65 @@ TEST_F(InitTest, ScriptCodeWakesComponentsWithArgumentsFiltersThemAndTakesTurnsO
   EXPECT_THAT(TakeErrors(), IsEmpty());
 }
 
+TEST_F(InitTest, AKeyComesToATaskThatScriptCodeKeepsAndGoesBackWhenTheTaskIsDropped) {
+  Prepare(Entry(R"(
+    local locks = Game.Scene:AddComponent(CoroutineLockComponent)
+    local held = await(locks:Wait(7))
+    local second = locks:Wait(7)
+    local third = async(function() local token = await(locks:Wait(7)) print("third", token.key) token:Dispose() end)
+    held:Dispose()
+    await(Waits.NextFrame())
+    local token = await(second)
+    print("second", token.key, third.IsCompleted)
+    token:Dispose()
+    await(third)
+
+    locks:Wait(8)
+    held = await(locks:Wait(9))
+    second = locks:Wait(9)
+    third = async(function() print("third", await(locks:Wait(9)).key) end)
+    held:Dispose()
+    print("granted", second.IsCompleted, third.IsCompleted)
+    second = nil
+    collectgarbage()
+    await(Waits.NextFrame())
+    print("given back", locks:Wait(8).IsCompleted, third.IsCompleted))"));
+  Start();
+  EXPECT_THAT(TakeInfos(), testing::IsSupersetOf(
+                               {"second 7 false", "third 7", "granted true false", "third 9", "given back true true"}));
+  EXPECT_THAT(TakeErrors(), IsEmpty());
+}
+
+class Perch : public Component {
+ public:
+  static void Describe(TypeBuilder<Perch>& type) { type.Base<Component>(); }
+};
+
+TEST_F(InitTest, ScriptCodeRegistersItsClassesAndDeclaresFiltersOfItsOwn) {
+  // The filters' file has not run when the entry registers the script's classes.
+  Prepare(TestScripts::Build({{"init.lua", R"(local Init = class('ObelHotfix.Init')
+function Init.Start()
+  Game.EventSystem:Add(DLLType.Hotfix, Game.Hotfix:GetHotfixAssembly())
+  local index = Game.Scene:AddComponent(FilterComponent)
+  local member = ComponentFactory.CreateWithParent(FilterEntity, ComponentFactory.CreateWithParent(Entity, index))
+  member:AddComponent(Nest, 3, "wren")
+  print("nest", index:GetByFilter(Perching) == nil, index:GetByFilter(Nesting)[1] == member)
+  member:AddComponent(Perch)
+  print("perch", index:GetByFilter(Perching)[1] == member)
+  member:RemoveComponent(Nest)
+  print("gone", index:GetByFilter(Perching) == nil)
+end)"},
+                              {"filters.lua", R"(local Perching = class("ObelHotfix.Perching", FilterAttribute("Scene"))
+function Perching:GetFilter() return {Nest, Perch} end
+local Roosting = class("ObelHotfix.Roosting", FilterAttribute("Scene"))
+local Elsewhere = class("ObelHotfix.Elsewhere", FilterAttribute("Entity"))
+function Elsewhere:GetFilter() return {Nest} end)"}}));
+  Assembly::Model().Add<Nest, NestAwakeSystem, Nesting, Perch>();
+  Start();
+  EXPECT_THAT(TakeInfos(), testing::IsSupersetOf({"nest true true", "perch true", "gone true"}));
+  EXPECT_THAT(TakeErrors(), ElementsAre("filterSystem: Roosting 需要继承 IFilterSystem"));
+}
+
 TEST_F(InitTest, KeepsRunningAfterMistakesInTheScript) {
   Prepare(
       Entry("Game.Hotfix.LateUpdate = function() Game.Hotfix.LateUpdate = print error('late') end\nerror('start')"));

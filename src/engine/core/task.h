@@ -75,7 +75,7 @@ class TaskState : public std::enable_shared_from_this<TaskState> {
   /// the outcome of `Served` when that is set.
   bool IsRelay = false;
   std::weak_ptr<const TaskState> Served;
-  /// Holders that keep the task without awaiting it.
+  /// Holders that keep the task but no longer want its outcome.
   int KeptCount = 0;
 
  private:
@@ -251,20 +251,32 @@ class CompletionSource {
   std::shared_ptr<Producer> _producer = std::make_shared<Producer>();
 };
 
-/// A task that is kept without being awaited, as script code keeps the tasks it is handed: a producer that asks
-/// `CompletionSource::IsAwaited` may give up a task that is only kept, and whoever awaits it later is then ended.
+/// A task in the hands of code that may await it later, as script code holds the tasks it is handed. Keeping it counts
+/// as wanting its outcome until the holder says `StopWanting`, as script code does once it has awaited the task: from
+/// then on only the await itself counts, so a producer that asks `CompletionSource::IsAwaited` gives up a task whose
+/// wait has been cancelled or abandoned, and whoever awaits it after that is ended.
 template <class T = void>
 class Kept {
  public:
-  explicit Kept(Task<T> task) : _task(std::move(task)) { ++_task._state->KeptCount; }
-  Kept(const Kept& other) : Kept(other._task) {}
+  explicit Kept(Task<T> task) : _task(std::move(task)) {}
+  Kept(const Kept& other) : _task(other._task) {
+    if (other._isUnwanted) StopWanting();
+  }
   Kept& operator=(const Kept&) = delete;
-  ~Kept() { --_task._state->KeptCount; }
+  ~Kept() {
+    if (_isUnwanted) --_task._state->KeptCount;
+  }
+
+  /// Does nothing the second time.
+  void StopWanting() {
+    if (!std::exchange(_isUnwanted, true)) ++_task._state->KeptCount;
+  }
 
   const Task<T>& Get() const { return _task; }
 
  private:
   Task<T> _task;
+  bool _isUnwanted = false;
 };
 
 }  // namespace Engine

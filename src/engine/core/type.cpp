@@ -112,8 +112,12 @@ std::vector<const FieldInfo*> Type::StoredFields() const {
 std::span<const std::shared_ptr<Attribute>> Type::Attributes() const { return Members().Attributes; }
 
 Value Type::Create() const {
-  if (!_shape.Create) throw InvalidOperationError(Format("{0} cannot be made without arguments.", _name));
-  return {*this, _shape.Create()};
+  if (_shape.Create) return {*this, _shape.Create()};
+  // A class of script code has no C++ constructor, but its description lists how to make one.
+  for (const MethodInfo& constructor : Members().Constructors) {
+    if (constructor.Parameters.empty()) return constructor.Call(Value(), {});
+  }
+  throw InvalidOperationError(Format("{0} cannot be made without arguments.", _name));
 }
 
 Value MethodInfo::Invoke(const Value& self, std::span<const Value> arguments) const {

@@ -114,7 +114,8 @@ class Type {
     return found;
   }
 
-  /// A default-constructed instance; throws `InvalidOperationError` when there can be none.
+  /// A default-constructed instance, or one that a constructor without parameters made; throws
+  /// `InvalidOperationError` when there can be none.
   Value Create() const;
 
   bool operator==(const Type& other) const { return this == &other; }

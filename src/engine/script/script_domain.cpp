@@ -21,6 +21,12 @@ void ScriptDomain::LoadAssembly(ByteView image, ByteView symbols, ByteView publi
 
 std::vector<const Type*> ScriptDomain::LoadedTypes() const { return _machine->Classes.Types(); }
 
+Assembly& ScriptDomain::DeclaredAssembly() const {
+  const auto machine = _machine;
+  machine->Protect([&](lua_State* lua) { machine->Classes.DeclareAll(lua); });
+  return machine->Classes.Listed();
+}
+
 const Type* ScriptDomain::FindType(std::string_view fullName) const {
   const ScriptClass* found = _machine->Classes.Find(fullName);
   return found ? &found->Reflection : nullptr;

@@ -31,6 +31,9 @@ class ScriptDomain {
   /// The script's classes, which last as long as the domain. Interfaces and attributes appear on a class when script
   /// code first uses it.
   std::vector<const Type*> LoadedTypes() const;
+  /// The same classes as an assembly that the domain owns, each declared by its file first, so that its attributes
+  /// are there for an index of attributed classes. Runs the files that have not run yet; throws what they raise.
+  Assembly& DeclaredAssembly() const;
   /// By full name; null when there is none.
   const Type* FindType(std::string_view fullName) const;
   /// Looks through the bases too; empty when there is none.

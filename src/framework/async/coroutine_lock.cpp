@@ -1,5 +1,8 @@
 #include "framework/async/coroutine_lock.h"
 
+#include "engine/core/frame_loop.h"
+#include "engine/core/global.h"
+
 #include "framework/entities/component_factory.h"
 #include "framework/entities/service.h"
 #include "framework/log.h"
@@ -7,10 +10,25 @@
 namespace ObelModel {
 namespace {
 
+/// The hold of everyone who has the token that a grant handed out. A holder that lets go of it undisposed, such as a
+/// task that script code dropped unawaited once the key had come to it, would otherwise keep the key for the rest of
+/// the run. The key is given back at the start of the next frame, since the last hold may go inside the collector of
+/// script code or in the middle of another grant.
+struct Claim {
+  std::shared_ptr<CoroutineLock> Token;
+
+  ~Claim() {
+    if (Token->IsDisposed() || !GlobalScope::IsOpen()) return;
+    FrameLoop::Post([token = Token] { token->Dispose(); });
+  }
+};
+
 // Tokens are not recycled: a recycled one would be the next holder's, and a second `Dispose` of it by its earlier
-// holder would release the next holder's key.
+// holder would release the next holder's key. The event system holds every token too, so what the holder gets shares
+// the count of a `Claim` instead of the token's own.
 void Grant(const LockQueue::Waiter& waiter, int64_t key) {
-  waiter.TrySetResult(ComponentFactory::Create<CoroutineLock, int64_t>(key, false));
+  const auto claim = std::make_shared<Claim>(ComponentFactory::Create<CoroutineLock, int64_t>(key, false));
+  waiter.TrySetResult(std::shared_ptr<CoroutineLock>(claim, claim->Token.get()));
 }
 
 }  // namespace

@@ -8,7 +8,8 @@
 
 namespace ObelModel {
 
-/// The token of the flow that holds a key. Disposing it releases the key once; a second `Dispose` does nothing.
+/// The token of the flow that holds a key. Disposing it releases the key once; a second `Dispose` does nothing. A
+/// token that `Wait` handed out and that nobody holds any more gives its key back at the start of the next frame.
 class CoroutineLock final : public Component {
  public:
   int64_t key = 0;

@@ -1,9 +1,27 @@
 #include "framework/entities/filter.h"
 
+#include "engine/core/members.h"
 #include "framework/game.h"
 #include "framework/log.h"
 
 namespace ObelModel {
+namespace {
+
+/// The component classes that the filter class needs, or nothing when it is no filter. A class of script code cannot
+/// name `IFilter` as its interface, since the interpreter adapts only a few interfaces to script code, so one is a
+/// filter when it has a method `GetFilter`.
+std::optional<std::vector<const Type*>> NeededBy(const Type& type) {
+  const Value filter = type.Create();
+  if (const auto* compiled = static_cast<const IFilter*>(filter.FindInstance(TypeOf<IFilter>()))) {
+    return compiled->GetFilter();
+  }
+  if (const MethodInfo* getFilter = type.FindMethod("GetFilter", 0)) {
+    return getFilter->Invoke(filter).As<std::vector<const Type*>>();
+  }
+  return std::nullopt;
+}
+
+}  // namespace
 
 void FilterAttribute::Describe(TypeBuilder<FilterAttribute>& type) {
   type.Base<BaseAttribute>().Constructor<std::string>().Property("ManagerTypeName", &FilterAttribute::ManagerTypeName);
@@ -15,12 +33,12 @@ void FilterComponent::Load() {
   const std::string& manager = Require(Parent()).GetType().Name();
   for (const Type* type : Game::EventSystem().GetTypes(TypeOf<FilterAttribute>())) {
     if (type->FindAttribute<FilterAttribute>()->ManagerTypeName != manager) continue;
-    const Value filter = type->Create();
-    if (!filter.FindInstance(TypeOf<IFilter>())) {
+    const std::optional<std::vector<const Type*>> filter = NeededBy(*type);
+    if (!filter) {
       Log::Error("filterSystem: {0} 需要继承 IFilterSystem", type->Name());
       continue;
     }
-    for (const Type* needed : filter.As<IFilter>().GetFilter()) {
+    for (const Type* needed : *filter) {
       _filterComponets.Add(type->Name(), needed);
       _componentFilters.Add(needed, type->Name());
     }

@@ -52,7 +52,8 @@ void Hotfix::Describe(TypeBuilder<Hotfix>& type) {
       .Property("OnApplicationQuit", &Hotfix::OnApplicationQuit)
       .Property("OnApplicationFocus", &Hotfix::OnApplicationFocus)
       .Property("OnApplicationPause", &Hotfix::OnApplicationPause)
-      .Method("GetHotfixTypes", &Hotfix::GetHotfixTypes);
+      .Method("GetHotfixTypes", &Hotfix::GetHotfixTypes)
+      .Method("GetHotfixAssembly", &Hotfix::GetHotfixAssembly);
 }
 
 Hotfix& Game::Hotfix() {

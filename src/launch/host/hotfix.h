@@ -36,6 +36,10 @@ class Hotfix final : public Object {
   Task<> GotoHotfix();
 
   const std::optional<std::vector<const Type*>>& GetHotfixTypes() const { return hotfixTypes; }
+  /// The script's classes, for the script to register with `EventSystem::Add` under `DLLType::Hotfix`. It runs the
+  /// files that have not run yet, so that every class carries its attributes. Throws `NullReferenceError` before a
+  /// load.
+  Assembly& GetHotfixAssembly() const { return Require(appDomain).DeclaredAssembly(); }
 
   static void Describe(TypeBuilder<Hotfix>& type);
 };

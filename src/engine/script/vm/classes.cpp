@@ -56,6 +56,15 @@ void ScriptClasses::Load(lua_State* lua, const ScriptImage& image) {
   for (const ScriptImage::Class& listed : image.Classes) {
     ScriptClass& added = _classes.emplace_back(listed, listed.BaseName.empty() ? nullptr : Find(listed.BaseName));
     _byName[added.Listed.FullName] = &added;
+    _assembly.Add(added.Reflection);
+  }
+}
+
+void ScriptClasses::DeclareAll(lua_State* lua) {
+  for (const ScriptClass& each : _classes) {
+    if (each.Table) continue;
+    Push(lua, each);
+    lua_pop(lua, 1);
   }
 }
 
@@ -109,6 +118,31 @@ void ScriptClasses::PushModule(lua_State* lua, const std::string& name) {
   module.Chunk.Push(lua);
   lua_call(lua, 0, 1);
   module.Result.emplace(lua, -1);
+  for (const ScriptClass& each : _classes) {
+    if (each.Listed.ModuleName == name && each.Table) ListMethods(lua, each);
+  }
+}
+
+void ScriptClasses::ListMethods(lua_State* lua, const ScriptClass& declared) {
+  Machine& machine = Machine::Of(lua);
+  std::vector<MethodInfo>& methods = MembersOf(declared).Methods;
+  methods.clear();
+  declared.Table->Push(lua);
+  for (lua_pushnil(lua); lua_next(lua, -2); lua_pop(lua, 1)) {
+    if (lua_type(lua, -2) != LUA_TSTRING || !lua_isfunction(lua, -1)) continue;
+    // Whether a function takes `self` is not written down; compiled code calls those of instances.
+    const int parameterCount = std::max(ParameterCount(lua, -1).value_or(1) - 1, 0);
+    methods.push_back({.Name = TextOf(lua, -2),
+                       .Parameters = std::vector(parameterCount, &TypeOf<Value>()),
+                       .Result = &TypeOf<Value>(),
+                       .Call = [function = machine.MakeFunction(lua, -1, TypeOf<Value>())](
+                                   const Value& self, std::span<const Value> arguments) {
+                         Value::List all{self};
+                         all.insert(all.end(), arguments.begin(), arguments.end());
+                         return function(all);
+                       }});
+  }
+  lua_pop(lua, 1);
 }
 
 void ScriptClasses::Declare(lua_State* lua) {
@@ -138,6 +172,20 @@ void ScriptClasses::Declare(lua_State* lua) {
   if (base != declared.Base) {
     throw InvalidOperationError(Format("The one base of {0} must follow its name, spelt as the class's name.", name));
   }
+  // Compiled code that knows the class only by its type, such as an index of attributed classes, makes instances so.
+  members.Constructors.push_back({.Name = name,
+                                  .Result = &TypeOf<ScriptObject>(),
+                                  .Call = [link = Machine::Of(lua).weak_from_this(), &declared](const Value&, auto) {
+                                    const auto machine = link.lock();
+                                    Value instance;
+                                    if (!machine) return instance;
+                                    machine->Protect([&](lua_State* running) {
+                                      machine->Classes.Push(running, declared);
+                                      lua_call(running, 0, 1);
+                                      instance = machine->Hold(running, -1);
+                                    });
+                                    return instance;
+                                  }});
 
   MembersOf(declared) = std::move(members);
   std::erase_if(_byTable, [&](const auto& entry) { return entry.second == &declared; });  // A failed file runs again.

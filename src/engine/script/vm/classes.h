@@ -5,6 +5,7 @@
 #include <optional>
 #include <unordered_map>
 
+#include "engine/core/assembly.h"
 #include "engine/core/type.h"
 #include "engine/script/script_image.h"
 #include "engine/script/vm/anchor.h"
@@ -31,6 +32,10 @@ class ScriptClasses {
   void Load(lua_State* lua, const ScriptImage& image);
 
   std::vector<const Type*> Types() const;
+  /// All classes, in the image's order. Their attributes are there once `DeclareAll` has run.
+  Assembly& Listed() { return _assembly; }
+  /// Runs the files of the classes that have not been declared yet.
+  void DeclareAll(lua_State* lua);
   const ScriptClass* Find(std::string_view fullName) const;
   const ScriptClass* Find(const Type& type) const;
   /// The class that the Lua value is, and the one that it is an instance of.
@@ -51,10 +56,15 @@ class ScriptClasses {
     std::optional<Anchor> Result;
   };
 
+  /// Lists the functions of the class's table among its methods, for compiled code that looks them up by name. Each
+  /// takes the instance first.
+  static void ListMethods(lua_State* lua, const ScriptClass& declared);
+
   std::map<std::string, Module> _modules;
   std::deque<ScriptClass> _classes;
   std::map<std::string_view, ScriptClass*> _byName;
   std::unordered_map<const void*, const ScriptClass*> _byTable;
+  Assembly _assembly;
 };
 
 }  // namespace Engine::Vm

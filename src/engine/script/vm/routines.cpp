@@ -30,7 +30,7 @@ void ScriptTask::Describe(TypeBuilder<ScriptTask>& type) {
   type.Property("IsCompleted", [](ScriptTask& self) { return self.Operation.Get().IsCompleted(); })
       .Method("Ignore", [](ScriptTask& self) {
         self.Operation.Get().Ignore();
-        self.IsAwaited = true;
+        self.MarkAwaited();
       });
 }
 
@@ -138,7 +138,7 @@ int RoutineRunner::Await(lua_State* lua) {
   if (!routine || !routine->MayWait || !lua_isyieldable(lua)) {
     throw InvalidOperationError("This code cannot wait, because its caller needs it to finish at once. Use async.");
   }
-  if (auto* handed = FindBoxed<ScriptTask>(lua, 1)) handed->IsAwaited = true;
+  if (auto* handed = FindBoxed<ScriptTask>(lua, 1)) handed->MarkAwaited();
 
   const CancellationToken token = Read(lua, 2, TypeOf<CancellationToken>()).As<CancellationToken>();
   routine->Awaited = WithCancellation(*task, token);

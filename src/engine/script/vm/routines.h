@@ -10,11 +10,18 @@ namespace Engine::Vm {
 
 class Machine;
 
-/// A task in the hands of script code. Only awaiting it counts as wanting it: a producer may give up a task that
-/// script code merely keeps, and a later `await` of it then ends the waiting routine.
+/// A task in the hands of script code. While script code holds it without having awaited it, it wants the outcome,
+/// as a flow that keeps a task to await it later does. Once it has been awaited or ignored, only a wait that goes on
+/// counts: a producer may then give it up, and a later `await` of it ends the waiting routine.
 struct ScriptTask {
   Kept<Value> Operation;
   bool IsAwaited = false;
+
+  /// Script code has awaited the task or ignored it.
+  void MarkAwaited() {
+    IsAwaited = true;
+    Operation.StopWanting();
+  }
 
   static void Describe(TypeBuilder<ScriptTask>& type);
 };
