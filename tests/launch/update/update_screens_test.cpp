@@ -713,6 +713,7 @@ TEST_F(UpdateScreensThreadsTest, SkipsBothUpdatesInTheEditorAndKeepsTheLastingOb
   setup.Settings.Set("platform", "editor");
   WriteContent("empty.json", R"({"objects": []})", "Empty");
   Launch();
+  StepUntil([] { return Init::IsRunning(); });
   EXPECT_TRUE(Find<Init>("Global") && AppUpdate::IsPrePublishEnv());
   EXPECT_FALSE(Find("UpdateUIRoot")->IsActiveSelf());
   EXPECT_EQ(AwaitGame(), "packed");

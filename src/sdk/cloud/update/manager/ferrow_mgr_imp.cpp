@@ -18,17 +18,6 @@ constexpr std::string_view InstalledSet = "resources/current";
 constexpr uint32_t CannotStart =
     MakeErrorCode(error_type_inside_module_error, 1, first_module_version, second_module_ferrow_init);
 
-/// Removes a set that the native service has installed at `installed`, a link to its folder, and the link. A refused
-/// set would otherwise hold its room on the disk until the next one replaced it, and keep that one from fitting.
-void LetGo(const Engine::Path& installed) {
-  namespace fs = std::filesystem;
-  std::error_code absent;
-  const Engine::Path set = fs::canonical(installed, absent);
-  // The link is not the client's own, so nothing outside the service's folder is removed.
-  if (!absent && set.parent_path() == fs::canonical(installed.parent_path(), absent)) fs::remove_all(set, absent);
-  fs::remove(installed, absent);
-}
-
 }  // namespace
 
 bool FerrowMgrImp::InitUpdateMgr(const UpdateInitInfo& updateInfo, bool needFirstExtract, StringInitType strType) {
@@ -197,7 +186,6 @@ void FerrowMgrImp::TakeInstalledSet(std::optional<std::string> offered,
     try {
       return SetCheck{.Version = sets.Adopt(installed, offered)};
     } catch (const ResourceSets::Refusal& refusal) {
-      LetGo(installed);
       return SetCheck{.Error = refusal.Code, .Reason = refusal.what()};
     }
   });

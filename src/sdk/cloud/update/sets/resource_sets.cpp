@@ -157,10 +157,13 @@ ResourceSets ResourceSets::OfThisDevice() {
 std::string ResourceSets::Adopt(const Path& installed, const std::optional<std::string>& offered) {
   std::error_code unresolved;
   const Path source = fs::canonical(installed, unresolved);
-  // A refused set is of no more use, and may fill the disk.
+  // A refused set is of no more use, and may fill the disk. `installed` may be a link, which is not the client's own,
+  // so nothing is removed outside the folder that holds it.
   const auto removeInstalled = [&] {
     std::error_code ignored;
-    if (!unresolved) fs::remove_all(source, ignored);
+    if (!unresolved && source.parent_path() == fs::canonical(installed.parent_path(), ignored)) {
+      fs::remove_all(source, ignored);
+    }
     fs::remove(installed, ignored);
   };
   try {
