@@ -268,13 +268,14 @@ std::vector<std::string> ResourceSets::FindDamage() const {
     if (!*slot) continue;
     const std::optional<PackRecord> record = OpenRecord(**slot);
     const auto isWhole = [&](const auto& file) {
-      return HexEncode(Digest::OfFile(Digest::Algorithm::Sha256, _root / (*slot)->Folder / file.first)) ==
-             file.second.Sha256;
+      try {
+        return HexEncode(Digest::OfFile(Digest::Algorithm::Sha256, _root / (*slot)->Folder / file.first)) ==
+               file.second.Sha256;
+      } catch (const std::exception&) {
+        return false;  // A file that cannot be read is not whole either.
+      }
     };
-    try {
-      if (record && std::ranges::all_of(record->Files, isWhole)) break;
-    } catch (const std::exception&) {  // A file that cannot be read is not whole either.
-    }
+    if (record && std::ranges::all_of(record->Files, isWhole)) break;
     damaged.push_back((*slot)->Folder);
   }
   return damaged;
