@@ -318,7 +318,7 @@ TEST_F(DrawingTest, PiecesSortedByWhatTheyReadOfTheirLevelGiveThePictureOfTheFul
   }
 }
 
-TEST_F(DrawingTest, APieceCutToWhereItShowsAnythingGivesThePictureOfTheFullRedraw) {
+TEST_F(DrawingTest, APieceReadFromOneLevelOverTransparentBordersGivesThePictureOfTheFullRedraw) {
   // A hairline a few texels in from the transparent left border, and hard and translucent edges well inside it.
   WriteSvg("lined.svg", R"(width="64" height="64")",
            R"(<path d="M8 6v50M12 20h40" stroke="#08f"/><path d="M20 30 Q36 20 52 34 V50 H20 Z" fill="#fe8"/>

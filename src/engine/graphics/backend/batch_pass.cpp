@@ -128,41 +128,6 @@ std::optional<int> CertainLevel(float texelsPerPixel, int levelCount) {
   return level;
 }
 
-/// The most texels of its level that a piece that is cut may span on either axis. The rasteriser's rounding of
-/// texture coordinates grows across a triangle: cutting the Evolve screen's sea bed, 1,624 texels across, moved a
-/// pixel near the diagonal of its quad by 13 in a channel.
-constexpr float MostTexelsCut = 512;
-
-/// One axis of an upright piece: where its two edges lie on the screen and in the texture.
-struct Axis {
-  float From, To, TexFrom, TexTo;
-};
-
-/// Narrows an axis to the pixels whose samples can read one of the texels from `first` to `last` of a level `texels`
-/// wide, or to nothing. A sample reads a texel when it lies less than a texel from the texel's middle; with the
-/// rasteriser's rounding (`AlphaMap::Rounding`), in texels of the level. A new edge lies on the border between two
-/// pixels and takes the texture coordinate that the piece's own map from screen to texture gives it there, so that a
-/// pixel that is left samples where it did.
-std::optional<Axis> Narrowed(const Axis& axis, int first, int last, int texels) {
-  const double perPixel = (double(axis.TexTo) - axis.TexFrom) / (double(axis.To) - axis.From);
-  const auto placeOf = [&](double texel) { return axis.From + (texel / texels - axis.TexFrom) / perPixel; };
-  const double reachFrom = placeOf(first - 0.5 - AlphaMap::Rounding);
-  const double reachTo = placeOf(last + 1.5 + AlphaMap::Rounding);
-  // The pixels whose middles lie within the reach.
-  const double low = std::ceil(std::min(reachFrom, reachTo) - 0.5);
-  const double high = std::floor(std::max(reachFrom, reachTo) + 0.5);
-  const auto moved = [&](float& place, float& texCoord, double edge) {
-    texCoord = static_cast<float>(axis.TexFrom + (edge - axis.From) * perPixel);
-    place = static_cast<float>(edge);
-  };
-  Axis narrowed = axis;
-  const bool isRising = axis.From < axis.To;
-  if (isRising ? low > axis.From : high < axis.From) moved(narrowed.From, narrowed.TexFrom, isRising ? low : high);
-  if (isRising ? high < axis.To : low > axis.To) moved(narrowed.To, narrowed.TexTo, isRising ? high : low);
-  if (isRising ? narrowed.From >= narrowed.To : narrowed.From <= narrowed.To) return std::nullopt;
-  return narrowed;
-}
-
 }  // namespace
 
 BatchPass::Sorting BatchPass::SortingOf(const DrawList& list, const DrawList::Piece& piece,
@@ -201,33 +166,7 @@ BatchPass::Sorting BatchPass::SortingOf(const DrawList& list, const DrawList::Pi
   const AlphaMap::Reading reading = copy.Alpha->ReadingOf(least, most, static_cast<size_t>(*level));
   sorting.IsClear = reading.What == AlphaMap::Clear;
   sorting.IsOpaque = reading.What == AlphaMap::Opaque && mayCover;
-  const glm::ivec2 texels = copy.Alpha->Size(static_cast<size_t>(*level));
-  const bool isEvenlyTinted =
-      std::ranges::all_of(vertices, [&](const auto& vertex) { return vertex.Tint == vertices.front().Tint; });
-  if (reading.What == AlphaMap::Partial && corners && isEvenlyTinted &&
-      glm::all(glm::lessThanEqual((most - least) * Vector2(texels), Vector2(MostTexelsCut)))) {
-    sorting.Cut = CutToShown(*corners, reading, texels);
-    sorting.IsClear = !sorting.Cut;
-  }
   return sorting;
-}
-
-std::optional<std::array<DrawList::ScreenVertex, 4>> BatchPass::CutToShown(
-    std::span<const DrawList::ScreenVertex, 4> corners, const AlphaMap::Reading& reading, glm::ivec2 texels) {
-  const DrawList::ScreenVertex& from = corners[0];
-  const DrawList::ScreenVertex& to = corners[2];
-  const auto x = Narrowed({from.Position.x, to.Position.x, from.TexCoord.x, to.TexCoord.x}, reading.FirstShown.x,
-                          reading.LastShown.x, texels.x);
-  const auto y = Narrowed({from.Position.y, to.Position.y, from.TexCoord.y, to.TexCoord.y}, reading.FirstShown.y,
-                          reading.LastShown.y, texels.y);
-  if (!x || !y) return std::nullopt;
-  const auto corner = [&](bool isFromX, bool isFromY) {
-    return DrawList::ScreenVertex{{isFromX ? x->From : x->To, isFromY ? y->From : y->To},
-                                  {isFromX ? x->TexFrom : x->TexTo, isFromY ? y->TexFrom : y->TexTo},
-                                  from.Tint};
-  };
-  // In the order of the corners.
-  return std::array{corner(true, true), corner(true, false), corner(false, false), corner(false, true)};
 }
 
 BatchPass::Shader::Shader(bool isShaded, Texturing texturing, bool isTinted)
@@ -278,17 +217,14 @@ void BatchPass::Sort(const Layer& layer, Streams& streams) {
   streams.BatchParts.assign(list.Batches().size(), {});
   streams.Runs.clear();
 
-  // Each piece has a depth of its own, a later one nearer: from -1 (near) to 1 (far, as cleared).
-  // A cut piece keeps its triangles over the corners of its cut. The piece joins the last of the runs from `firstRun`.
+  // Each piece has a depth of its own, a later one nearer: from -1 (near) to 1 (far, as cleared). The piece joins the
+  // last of the runs from `firstRun`.
   const auto add = [&](size_t index, const Sorting& sorting, size_t firstRun) {
     const DrawList::Piece& piece = pieces[index];
     const size_t firstIndex = _depthIndices.size();
     const float depth = 1 - 2 * static_cast<float>(index + 1) / static_cast<float>(pieces.size() + 1);
     const auto base = static_cast<uint32_t>(_depthVertices.size()) - piece.FirstVertex;
-    const std::span<const DrawList::ScreenVertex> vertices =
-        sorting.Cut ? std::span<const DrawList::ScreenVertex>(*sorting.Cut)
-                    : list.Vertices().subspan(piece.FirstVertex, piece.VertexCount);
-    for (const DrawList::ScreenVertex& vertex : vertices) {
+    for (const DrawList::ScreenVertex& vertex : list.Vertices().subspan(piece.FirstVertex, piece.VertexCount)) {
       _depthVertices.push_back({Vector3(vertex.Position, depth), vertex.TexCoord, vertex.Tint});
     }
     for (const uint32_t index : list.Indices().subspan(piece.FirstIndex, piece.IndexCount)) {

@@ -2,7 +2,6 @@
 
 #include <array>
 #include <memory>
-#include <optional>
 #include <span>
 #include <vector>
 
@@ -19,9 +18,9 @@ namespace Engine {
 ///
 /// The quick way also spares what it can of a piece without changing a pixel: a piece whose level of the texture is
 /// certain is read from that level alone, which spares the rasteriser the choosing, a piece whose texels there are all
-/// transparent is not drawn, and one whose texels are all opaque counts as opaque. An upright piece read from one level
-/// is cut to the pixels whose samples can reach a texel there that is not transparent; the pixels that are left keep
-/// the texture coordinates of the whole piece, give or take the rasteriser's rounding.
+/// transparent is not drawn, and one whose texels are all opaque counts as opaque. It draws the very triangles of the
+/// draw list: the rasteriser's rounding of texture coordinates follows a triangle's corners, so other triangles over
+/// the same pixels would sample hard edges a little elsewhere.
 class BatchPass {
  public:
   /// The list's batches with the copies of their textures, one for each.
@@ -95,16 +94,10 @@ class BatchPass {
     bool IsClear = false;
     /// Whether a vertex has a tint other than opaque white.
     bool IsTinted = true;
-    /// The corners of the part of an upright piece that can change a pixel, drawn in its place.
-    std::optional<std::array<DrawList::ScreenVertex, 4>> Cut;
   };
 
   static Sorting SortingOf(const DrawList& list, const DrawList::Piece& piece, const DrawList::Batch& batch,
                            const TextureCache::Copy& copy);
-  /// The corners of an upright piece cut to the pixels that can read a texel that is not clear of a level `texels`
-  /// wide, or none when no pixel can.
-  static std::optional<std::array<DrawList::ScreenVertex, 4>> CutToShown(
-      std::span<const DrawList::ScreenVertex, 4> corners, const AlphaMap::Reading& reading, glm::ivec2 texels);
 
   void Sort(const Layer& layer, Streams& streams);
   /// Adds the triangles to the last run when it reads the same level, or begins a run.
