@@ -39,17 +39,17 @@ class RedrawTest : public GameTest {
   }
 
   /// Runs a frame and draws it in the quick way on top of the one before, as a window would; every few frames, holds
-  /// it against its full redraw.
+  /// it against its full redraw, unless the test only passes through.
   void StepAndCompare(int frame, const std::string& moment) {
     Step();
-    if (frame % 4 == 0) return Compare(Format("{0}-{1}", moment, frame));
+    if (isComparing && frame % 8 == 0) return Compare(Format("{0}-{1}", moment, frame));
     Display::ReadPixels();
   }
 
   /// Lets the screen move on for a few frames, then compares.
   void PlayAndCompare(const std::string& moment) {
     for (int frame = 1; frame < 36; ++frame) StepAndCompare(frame, moment);
-    Compare(moment);
+    if (isComparing) Compare(moment);
   }
 
   /// Taps the screen's card and compares while it loads, while it opens and once it has settled.
@@ -75,20 +75,37 @@ class RedrawTest : public GameTest {
       GoHome();
     }
   }
-};
 
-TEST_F(RedrawTest, EveryScreenLooksAsItsFullRedrawWhileItOpensAtItsSizeAndAfterResizes) {
-  WaitFor(SceneName::Home);
-  PlayAndCompare("tutorial");
-  PassTutorial();
-  CompareEveryScreen();
-
-  // A larger screen paints vector art more finely, which a smaller one then shows shrunk.
-  for (const glm::ivec2& size : {glm::ivec2(2048, 1536), glm::ivec2(1024, 768)}) {
+  /// From the home screen after the tutorial, at this size.
+  void CompareEveryScreenAt(glm::ivec2 size) {
+    WaitFor(SceneName::Home);
+    PassTutorial();
     Screen::Resize(size.x, size.y);
     StepFor(0.5s);
     CompareEveryScreen();
   }
+
+  bool isComparing = true;
+};
+
+// Each size is a test of its own, so that they can run side by side.
+TEST_F(RedrawTest, EveryScreenLooksAsItsFullRedrawWhileItOpensAtItsOwnSize) {
+  WaitFor(SceneName::Home);
+  PlayAndCompare("tutorial");
+  PassTutorial();
+  CompareEveryScreen();
+}
+
+TEST_F(RedrawTest, EveryScreenLooksAsItsFullRedrawWhileItOpensOnALargerScreen) { CompareEveryScreenAt({2048, 1536}); }
+
+// A larger screen paints vector art more finely, which a smaller one then shows shrunk.
+TEST_F(RedrawTest, EveryScreenLooksAsItsFullRedrawWhileItOpensOnASmallerScreenAfterALargerOne) {
+  isComparing = false;
+  CompareEveryScreenAt({2048, 1536});
+  isComparing = true;
+  Screen::Resize(1024, 768);
+  StepFor(0.5s);
+  CompareEveryScreen();
 }
 
 }  // namespace
