@@ -31,9 +31,9 @@ class CheckedSet : public Sandbox {
       record.Files[name] = {content.size(), HexEncode(Digest::Of(Digest::Algorithm::Sha256, AsBytes(content)))};
     }
     const std::string text = record.Dump();
-    const Bytes signedText = Signing::Sign(AsBytes(text), secrets.SigningKey());
     Files::Write(Installed() / PackRecord::FileName, text);
-    Files::Write(Installed() / PackRecord::SignatureFileName, ByteView(signedText).subspan(text.size()));
+    Files::Write(Installed() / PackRecord::SignatureFileName,
+                 Signing::SignatureOf(AsBytes(text), secrets.SigningKey()));
     _publicKey = Signing::PublicKeyOf(secrets.SigningKey());
     Sets().Adopt(Installed(), "1.0.0.2");
   }

@@ -74,8 +74,8 @@ void MatchRecord(Release& release, const Secrets* secrets) {
   constexpr uint64_t LongestSignature = 1 << 10;
   const std::string text = ReadEntry(archive.get(), Nimbex::PackRecord::FileName, Nimbex::PackRecord::LongestText);
   const std::string signature = ReadEntry(archive.get(), Nimbex::PackRecord::SignatureFileName, LongestSignature);
-  const std::string signedText = text + signature;
-  if (secrets && !Signing::Verify(AsBytes(signedText), Signing::PublicKeyOf(secrets->SigningKey()))) {
+  if (secrets &&
+      !Signing::IsSignature(AsBytes(text), AsBytes(signature), Signing::PublicKeyOf(secrets->SigningKey()))) {
     throw FormatError(Format("{0} is not signed with the signing key of the secrets.", release.File.string()));
   }
 
@@ -97,8 +97,7 @@ void WriteResourcePack(const Path& folder, const std::string& version, const Sec
     record.Files[name] = {fs::file_size(file), Sha256Of(file)};
   }
   const std::string text = record.Dump();
-  const Bytes signedText = Signing::Sign(AsBytes(text), secrets.SigningKey());
-  const ByteView signature = ByteView(signedText).subspan(text.size());
+  const Bytes signature = Signing::SignatureOf(AsBytes(text), secrets.SigningKey());
 
   fs::create_directories(fs::absolute(pack).parent_path());
   std::unique_ptr<zip_t, decltype(&zip_discard)> archive(zip_open(pack.c_str(), ZIP_CREATE | ZIP_TRUNCATE, nullptr),
@@ -139,10 +138,10 @@ void Publish(const Release& release, const Path& site, const Secrets* secrets) {
     Nimbex::PackRecord record{.Kind = std::string(Nimbex::PackRecord::ProgramKind), .Version = version};
     record.Files[name] = {fs::file_size(site / name), Sha256Of(site / name)};
     const std::string text = record.Dump();
-    const Bytes signedText = Signing::Sign(AsBytes(text), secrets->SigningKey());
+    const Bytes signature = Signing::SignatureOf(AsBytes(text), secrets->SigningKey());
     place(Nimbex::PackRecord::ProgramRecordName(version), [&](const Path& draft) { Files::Write(draft, text); });
     place(Nimbex::PackRecord::ProgramSignatureName(version),
-          [&](const Path& draft) { Files::Write(draft, AsText(ByteView(signedText).subspan(text.size()))); });
+          [&](const Path& draft) { Files::Write(draft, signature); });
   }
 
   const Json::Object entry = {{"version", release.Version},         {"forced", release.IsForced},

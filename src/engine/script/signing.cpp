@@ -2,6 +2,7 @@
 
 #include <openssl/evp.h>
 
+#include <algorithm>
 #include <memory>
 
 #include "engine/script/cipher.h"
@@ -42,21 +43,30 @@ Bytes PublicKeyOf(ByteView privateKey) {
 }
 
 Bytes Sign(ByteView content, ByteView privateKey) {
-  const Context context = Begin(&EVP_DigestSignInit, ReadKey(&EVP_PKEY_new_raw_private_key, privateKey));
   Bytes file(content.begin(), content.end());
-  file.resize(content.size() + SignatureSize);
-  size_t size = SignatureSize;
-  Check(EVP_DigestSign(context.get(), file.data() + content.size(), &size, content.data(), content.size()) == 1);
+  const Bytes signature = SignatureOf(content, privateKey);
+  file.insert(file.end(), signature.begin(), signature.end());
   return file;
 }
 
 std::optional<ByteView> Verify(ByteView file, ByteView publicKey) {
+  // A file shorter than a signature leaves one too short, which no key accepts.
+  const ByteView content = file.first(file.size() - std::min(file.size(), SignatureSize));
+  return IsSignature(content, file.subspan(content.size()), publicKey) ? std::optional(content) : std::nullopt;
+}
+
+Bytes SignatureOf(ByteView content, ByteView privateKey) {
+  const Context context = Begin(&EVP_DigestSignInit, ReadKey(&EVP_PKEY_new_raw_private_key, privateKey));
+  Bytes signature(SignatureSize);
+  size_t size = SignatureSize;
+  Check(EVP_DigestSign(context.get(), signature.data(), &size, content.data(), content.size()) == 1);
+  return signature;
+}
+
+bool IsSignature(ByteView content, ByteView signature, ByteView publicKey) {
   const Context context = Begin(&EVP_DigestVerifyInit, ReadKey(&EVP_PKEY_new_raw_public_key, publicKey));
-  if (file.size() < SignatureSize) return std::nullopt;
-  const ByteView content = file.first(file.size() - SignatureSize);
-  const ByteView signature = file.last(SignatureSize);
-  const int verdict = EVP_DigestVerify(context.get(), signature.data(), SignatureSize, content.data(), content.size());
-  return verdict == 1 ? std::optional(content) : std::nullopt;
+  return signature.size() == SignatureSize &&
+         EVP_DigestVerify(context.get(), signature.data(), SignatureSize, content.data(), content.size()) == 1;
 }
 
 }  // namespace Engine::Signing

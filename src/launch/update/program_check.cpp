@@ -12,9 +12,7 @@ using namespace Engine;
 
 void ProgramCheck::Require(const Path& package, ByteView record, ByteView signature, ByteView publicKey,
                            std::string_view offered) {
-  Bytes signedText(record.begin(), record.end());
-  signedText.insert(signedText.end(), signature.begin(), signature.end());
-  if (!Signing::Verify(signedText, publicKey)) {
+  if (!Signing::IsSignature(record, signature, publicKey)) {
     throw CryptographicError("The record of the program package does not bear the publisher's signature.");
   }
 

@@ -295,10 +295,8 @@ bool ResourceSets::HasFailed(const std::string& version) const { return std::ran
 
 PackRecord ResourceSets::ReadRecord(const Path& folder, std::string& digest) const {
   const Bytes text = ReadBounded(folder / PackRecord::FileName, PackRecord::LongestText);
-  Bytes signedText = text;
   const Bytes signature = ReadBounded(folder / PackRecord::SignatureFileName, LongestSignature);
-  signedText.insert(signedText.end(), signature.begin(), signature.end());
-  if (!Signing::Verify(signedText, _publicKey)) {
+  if (!Signing::IsSignature(text, signature, _publicKey)) {
     throw Refusal(Unsigned, "The record of the pack does not bear the publisher's signature.");
   }
   digest = HexEncode(Digest::Of(Digest::Algorithm::Sha256, text));
