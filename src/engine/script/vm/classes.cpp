@@ -68,12 +68,6 @@ void ScriptClasses::DeclareAll(lua_State* lua) {
   }
 }
 
-std::vector<const Type*> ScriptClasses::Types() const {
-  std::vector<const Type*> types;
-  for (const ScriptClass& each : _classes) types.push_back(&each.Reflection);
-  return types;
-}
-
 const ScriptClass* ScriptClasses::Find(std::string_view fullName) const {
   const auto found = _byName.find(fullName);
   return found != _byName.end() ? found->second : nullptr;

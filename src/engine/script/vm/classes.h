@@ -31,7 +31,7 @@ class ScriptClasses {
   /// Throws `BadImageError`, and then keeps nothing of the image.
   void Load(lua_State* lua, const ScriptImage& image);
 
-  std::vector<const Type*> Types() const;
+  std::vector<const Type*> Types() const { return _assembly.Types(); }
   /// All classes, in the image's order. Their attributes are there once `DeclareAll` has run.
   Assembly& Listed() { return _assembly; }
   /// Runs the files of the classes that have not been declared yet.
