@@ -49,12 +49,13 @@ Bytes ReadBounded(const Path& file, uint64_t longest) {
   return Files::ReadBytes(file);
 }
 
-std::string Sha256Of(std::string_view text) { return HexEncode(Digest::Of(Digest::Algorithm::Sha256, AsBytes(text))); }
+std::string Sha256Of(ByteView bytes) { return HexEncode(Digest::Of(Digest::Algorithm::Sha256, bytes)); }
+std::string Sha256OfFile(const Path& file) { return HexEncode(Digest::OfFile(Digest::Algorithm::Sha256, file)); }
 
 /// The state's members with the digest of their text, which finds a copy that a torn write or a bad sector has
 /// damaged and that still parses.
 std::string Sealed(Json::Object members) {
-  const std::string seal = Sha256Of(Json(members).Dump());
+  const std::string seal = Sha256Of(AsBytes(Json(members).Dump()));
   members.push_back({"seal", seal});
   return Json(std::move(members)).Dump();
 }
@@ -67,7 +68,7 @@ Json Unsealed(std::string_view text) {
   const std::string expected = seal->Value.AsText();
   members.erase(seal);
   Json state(std::move(members));
-  if (Sha256Of(state.Dump()) != expected) throw FormatError("The state does not match its seal.");
+  if (Sha256Of(AsBytes(state.Dump())) != expected) throw FormatError("The state does not match its seal.");
   return state;
 }
 
@@ -269,8 +270,7 @@ std::vector<std::string> ResourceSets::FindDamage() const {
     const std::optional<PackRecord> record = OpenRecord(**slot);
     const auto isWhole = [&](const auto& file) {
       try {
-        return HexEncode(Digest::OfFile(Digest::Algorithm::Sha256, _root / (*slot)->Folder / file.first)) ==
-               file.second.Sha256;
+        return Sha256OfFile(_root / (*slot)->Folder / file.first) == file.second.Sha256;
       } catch (const std::exception&) {
         return false;  // A file that cannot be read is not whole either.
       }
@@ -299,7 +299,7 @@ PackRecord ResourceSets::ReadRecord(const Path& folder, std::string& digest) con
   if (!Signing::IsSignature(text, signature, _publicKey)) {
     throw Refusal(Unsigned, "The record of the pack does not bear the publisher's signature.");
   }
-  digest = HexEncode(Digest::Of(Digest::Algorithm::Sha256, text));
+  digest = Sha256Of(text);
   try {
     return PackRecord::Parse(AsText(text));
   } catch (const FormatError& error) {
@@ -318,8 +318,7 @@ void ResourceSets::RequireFiles(const Path& folder, const PackRecord& record) {
     if (listed == record.Files.end() || !item.is_regular_file() || item.is_symlink()) {
       throw Refusal(UnnamedFile, Format("The record of the pack does not name {0}.", name));
     }
-    const bool isSame = item.file_size() == listed->second.Size &&
-                        HexEncode(Digest::OfFile(Digest::Algorithm::Sha256, item.path())) == listed->second.Sha256;
+    const bool isSame = item.file_size() == listed->second.Size && Sha256OfFile(item.path()) == listed->second.Sha256;
     if (!isSame) throw Refusal(WrongFile, Format("{0} is not the file that the record of the pack names.", name));
     ++found;
   }
@@ -332,7 +331,7 @@ std::optional<PackRecord> ResourceSets::OpenRecord(const Entry& entry) const {
     // digest needs no second check of its signature, nor of its version.
     const Path folder = _root / entry.Folder;
     const Bytes text = ReadBounded(folder / PackRecord::FileName, PackRecord::LongestText);
-    if (HexEncode(Digest::Of(Digest::Algorithm::Sha256, text)) != entry.Record) return std::nullopt;
+    if (Sha256Of(text) != entry.Record) return std::nullopt;
     PackRecord record = PackRecord::Parse(AsText(text));
 
     // A size finds a file that has been removed, cut short or replaced by a link since the set was checked, at one
