@@ -17,7 +17,8 @@ void GameTest::TearDown() {
 
 void GameTest::Relaunch() {
   std::vector<const char*> arguments{"obel"};
-  if (const char* size = std::getenv("OBEL_TEST_SIZE")) arguments.insert(arguments.end(), {"--size", size});
+  if (const char* size = std::getenv("OBEL_TEST_SIZE"); size && LaunchSize.empty()) LaunchSize = size;
+  if (!LaunchSize.empty()) arguments.insert(arguments.end(), {"--size", LaunchSize.c_str()});
   App::Options options = Require(App::Options::Parse(static_cast<int>(arguments.size()), arguments.data()));
   options.ContentFolder = BuildFolder() / "content";
   options.DataFolder = Setup.DataFolder;
@@ -26,7 +27,7 @@ void GameTest::Relaunch() {
   Setup = App::ReadSetup(options);
   for (const auto& [key, value] : LaunchSettings) Setup.Settings.Set(key, value);
   Restart();
-  Display::Open();
+  Display::Open(LaunchDisplay);
   App::StartGame();
 }
 

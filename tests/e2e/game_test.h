@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/graphics/display.h"
 #include "engine/ui/label.h"
 #include "presentation/scene_loading/scene_name.h"
 #include "support/engine_test.h"
@@ -11,7 +12,7 @@ namespace ObelModel {
 /// The whole client on the built sample, with an empty data folder, just started. Tests play it through `Player` and
 /// look at what a player could see. A warning on the console fails the test, as an error does.
 ///
-/// OBEL_TEST_SIZE sets the screen, as in "2048x1536". OBEL_TEST_PICTURES names a folder for `Photograph`.
+/// OBEL_TEST_SIZE sets the screen unless a test does. OBEL_TEST_PICTURES names a folder for `Photograph`.
 class GameTest : public EngineTest {
  protected:
   using Sandbox::Setup;
@@ -23,6 +24,10 @@ class GameTest : public EngineTest {
   void Relaunch();
   /// Put over the content's settings at each launch.
   Json::Object LaunchSettings;
+  /// Where each launch draws: on demand, unless a test wants a window.
+  DisplayMode LaunchDisplay = DisplayMode::OnDemand;
+  /// The screen's size at each launch, as in "2048x1536"; empty for the client's own.
+  std::string LaunchSize;
 
   /// Waits until the screen is open and has settled.
   void WaitFor(SceneName screen);

@@ -1,9 +1,9 @@
 #include <SDL.h>
 
-#include "desktop_pixels.h"
 #include "engine/device/input.h"
 #include "engine/graphics/effect_volume.h"
 #include "picture_test.h"
+#include "support/desktop_pixels.h"
 
 namespace Engine {
 namespace {

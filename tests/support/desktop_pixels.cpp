@@ -1,4 +1,4 @@
-#include "desktop_pixels.h"
+#include "support/desktop_pixels.h"
 
 #include <SDL.h>
 #include <SDL_syswm.h>
@@ -19,6 +19,15 @@ Bitmap DesktopPixels() {
   XSync(desktop, False);
   XWindowAttributes attributes;
   XGetWindowAttributes(desktop, window, &attributes);
+  // The server gives no picture of a window that reaches past the screen.
+  int left = 0;
+  int top = 0;
+  ::Window child = 0;
+  XTranslateCoordinates(desktop, window, attributes.root, 0, 0, &left, &top, &child);
+  if (left < 0 || top < 0 || left + attributes.width > WidthOfScreen(attributes.screen) ||
+      top + attributes.height > HeightOfScreen(attributes.screen)) {
+    return {};
+  }
   const std::unique_ptr<XImage, void (*)(XImage*)> image(
       XGetImage(desktop, window, 0, 0, attributes.width, attributes.height, AllPlanes, ZPixmap),
       [](XImage* image) { XDestroyImage(image); });
