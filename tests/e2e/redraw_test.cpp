@@ -4,9 +4,39 @@
 #include "engine/device/device.h"
 #include "engine/graphics/display.h"
 #include "presentation/scene_loading/scene_load_component.h"
+#include "support/desktop_pixels.h"
 
 namespace ObelModel {
 namespace {
+
+/// Where a picture differs from its full redraw by more than one level in a channel.
+struct Mismatch {
+  int64_t Count = 0;
+  int Most = 0;
+  std::string First;
+};
+
+Mismatch Measure(const Bitmap& picture, const Bitmap& full) {
+  Mismatch mismatch;
+  for (int y = 0; y < full.Height(); ++y) {
+    for (int x = 0; x < full.Width(); ++x) {
+      const Vector4 difference = glm::abs(picture.At(x, y).ToColor().ToVector() - full.At(x, y).ToColor().ToVector());
+      if (glm::all(glm::lessThan(difference, Vector4(1.5f / 255)))) continue;
+      const int most = static_cast<int>(std::lround(std::max({difference.r, difference.g, difference.b}) * 255));
+      mismatch.Most = std::max(mismatch.Most, most);
+      if (mismatch.Count++ == 0) mismatch.First = Format("({0}, {1})", x, y);
+    }
+  }
+  return mismatch;
+}
+
+void ExpectSame(const Bitmap& picture, const Bitmap& full, const std::string& moment) {
+  ASSERT_EQ(picture.Width(), full.Width());
+  ASSERT_EQ(picture.Height(), full.Height());
+  const Mismatch mismatch = Measure(picture, full);
+  EXPECT_EQ(mismatch.Count, 0) << moment << " at " << Screen::Width() << "x" << Screen::Height() << ", first at "
+                               << mismatch.First << ", by up to " << mismatch.Most;
+}
 
 /// Draws the sample's screens in the quick way, frame after frame, and holds pictures of them against the full redraw
 /// of the same frame: settled, and while they open, when most of them moves.
@@ -18,24 +48,8 @@ class RedrawTest : public GameTest {
     Display::SetFullRedraw(true);
     const Bitmap full = Display::ReadPixels();
     Display::SetFullRedraw(false);
-
-    ASSERT_EQ(quick.Width(), full.Width());
-    ASSERT_EQ(quick.Height(), full.Height());
-    int64_t differing = 0;
-    int most = 0;
-    std::string first;
-    for (int y = 0; y < full.Height(); ++y) {
-      for (int x = 0; x < full.Width(); ++x) {
-        const Vector4 difference = glm::abs(quick.At(x, y).ToColor().ToVector() - full.At(x, y).ToColor().ToVector());
-        if (glm::all(glm::lessThan(difference, Vector4(1.5f / 255)))) continue;
-        most =
-            std::max(most, static_cast<int>(std::lround(std::max({difference.r, difference.g, difference.b}) * 255)));
-        if (differing++ == 0) first = Format("({0}, {1})", x, y);
-      }
-    }
-    if (differing > 0) Photograph(moment + "-quick");
-    EXPECT_EQ(differing, 0) << moment << " at " << Screen::Width() << "x" << Screen::Height() << ", first at " << first
-                            << ", by up to " << most;
+    if (Measure(quick, full).Count > 0) Photograph(moment + "-quick");
+    ExpectSame(quick, full, moment);
   }
 
   /// Runs a frame and draws it in the quick way on top of the one before, as a window would; every few frames, holds
@@ -105,6 +119,71 @@ TEST_F(RedrawTest, EveryScreenLooksAsItsFullRedrawWhileItOpensOnASmallerScreenAf
   isComparing = true;
   Screen::Resize(1024, 768);
   StepFor(0.5s);
+  CompareEveryScreen();
+}
+
+/// The client in a window on the desktop, whose frames reach the window in the quick way. What the desktop shows of
+/// the window is held against the full redraw of the same moment: time stands still between the two, so that nothing
+/// moves on. Without a desktop, or where the window does not fit on it, the tests skip.
+class DesktopRedrawTest : public GameTest {
+ protected:
+  void SetUp() override {}
+
+  void Launch(const std::string& size) {
+    LaunchDisplay = DisplayMode::Window;
+    LaunchSize = size;
+    try {
+      Relaunch();
+    } catch (const NotSupportedError& error) {
+      GTEST_SKIP() << error.what();
+    }
+    Display::PumpEvents();
+    Step();
+    if (DesktopPixels().Width() == 0) GTEST_SKIP() << "The window is not wholly on an X desktop.";
+    WaitFor(SceneName::Home);
+    PassTutorial();
+  }
+
+  void CompareStill(const std::string& moment) {
+    Display::PumpEvents();
+    StepStill();
+    const Bitmap shown = DesktopPixels();
+    Display::SetFullRedraw(true);
+    StepStill();
+    const Bitmap full = Display::ReadPixels();
+    Display::SetFullRedraw(false);
+    ExpectSame(shown, full, moment);
+  }
+
+  /// Every screen while it opens and once it has settled, and home between them.
+  void CompareEveryScreen() {
+    CompareStill("home");
+    for (const SceneName screen : {SceneName::Evolve, SceneName::Story, SceneName::Extinction, SceneName::PK}) {
+      Random::Seed(1);
+      Player.Tap(Format("Menu/{0}", screen));
+      // While the scene loads, each frame moves it on, however little time passes.
+      StepUntil([screen] {
+        const auto loader = SceneLoadComponent::Instance();
+        return loader && loader->CurrentScene == screen;
+      });
+      for (int frame = 0; frame < 30; ++frame) {
+        Step();
+        if (frame % 5 == 0) CompareStill(Format("{0}-opening-{1}", screen, frame));
+      }
+      StepFor(0.5s);
+      CompareStill(Format("{0}", screen));
+      GoHome();
+    }
+  }
+};
+
+TEST_F(DesktopRedrawTest, TheWindowShowsTheFullRedrawOfEveryScreenAtTheClientsSize) {
+  Launch("");
+  CompareEveryScreen();
+}
+
+TEST_F(DesktopRedrawTest, TheWindowShowsTheFullRedrawOfEveryScreenAtAnotherSize) {
+  Launch("1024x768");
   CompareEveryScreen();
 }
 

@@ -28,19 +28,13 @@ struct OpenDisplay {
 
     // Unless the system lost them, the window goes on showing the last frame's pixels.
     const bool isExposed = Surface.TakeExposure();
-    const Damage& lacking = Lacking(Surface.KnowsBackBuffer() ? Surface.BackBufferAge() : 0);
-    if (Surface.KnowsBackBuffer()) {
-      Painter->Paint(Display::IsFullRedraw(), FramePainter::WindowCanvas{lacking, isExposed});
-    } else {
-      Painter->Paint(Display::IsFullRedraw());
-    }
-    if (Painter->Painted().IsEmpty() && !isExposed) return;
+    Painter->Paint(Display::IsFullRedraw());
+    if (Painter->Changes().IsEmpty() && !isExposed) return;
 
-    Shown = Painter->Painted();
-    if (!Painter->IsInWindow()) {
-      for (const PixelArea& area : lacking.Areas()) Shown.Add(area);
-      Painter->CopyToWindow(Shown.Areas());
-    }
+    // The framebuffer is given what changed, and what it lacks of the frames before.
+    Shown = Painter->Changes();
+    for (const PixelArea& area : Lacking(Surface.BackBufferAge()).Areas()) Shown.Add(area);
+    Painter->CopyToWindow(Shown.Areas());
     if (isExposed) Shown.AddWholeScreen();
     std::rotate(Presented.rbegin(), Presented.rbegin() + 1, Presented.rend());
     Presented.front() = Painter->Changes();
@@ -51,9 +45,7 @@ struct OpenDisplay {
   /// ago: what the frames shown since changed. An age of 0 is unknown, and the framebuffer lacks all.
   const Damage& Lacking(int age) {
     Missing.Restart(Screen::Size());
-    if (age == 0 || static_cast<size_t>(age) > Presented.size() + 1 || Display::IsFullRedraw()) {
-      Missing.AddWholeScreen();
-    }
+    if (age == 0 || static_cast<size_t>(age) > Presented.size() + 1) Missing.AddWholeScreen();
     for (size_t i = 0; i + 1 < static_cast<size_t>(age) && i < Presented.size(); ++i) {
       for (const PixelArea& area : Presented[i].Areas()) Missing.Add(area);
     }
@@ -105,8 +97,7 @@ void Display::PumpEvents() {
 Bitmap Display::ReadPixels() {
   OpenDisplay& display = Current();
   if (display.Mode == DisplayMode::OnDemand || !display.Painter->HasPainted()) display.Painter->Paint(IsFullRedraw());
-  // A back buffer of age 1 holds the last frame that was shown.
-  return display.Painter->ReadPixels(display.Surface.BackBufferAge() == 1);
+  return display.Painter->ReadPixels();
 }
 
 int Display::DrawCalls() { return Current().Painter->DrawCalls(); }

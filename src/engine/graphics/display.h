@@ -34,9 +34,9 @@ class Display {
   /// platform that loses the context in other ways calls it.
   static void RenewContext();
 
-  /// Whether every frame is drawn whole, in the plain way: through one general shader, everything blended, and copied
-  /// to the window from a picture of its own. Pictures are the same either way; the plain way is the reference that
-  /// tests and benchmarks hold the quicker one against. Off by default.
+  /// Whether every frame is drawn whole, in the plain way: through one general shader, everything blended. Pictures are
+  /// the same either way; the plain way is the reference that tests and benchmarks hold the quicker one against. Off by
+  /// default.
   static bool IsFullRedraw();
   static void SetFullRedraw(bool isFull);
 };

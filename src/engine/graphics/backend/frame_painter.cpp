@@ -24,7 +24,7 @@ void Clear(Color color, const PixelArea& area) {
 
 }  // namespace
 
-void FramePainter::Paint(bool isPlain, std::optional<WindowCanvas> window) {
+void FramePainter::Paint(bool isPlain) {
   const std::span<Camera* const> cameras = Camera::All();
   const ScreenEffects effects = EffectVolume::Combined();
   std::optional<size_t> processed;
@@ -38,19 +38,11 @@ void FramePainter::Paint(bool isPlain, std::optional<WindowCanvas> window) {
   for (size_t i = 0; i < cameras.size(); ++i) Collect(_views[i], cameras[i], renderers, isPlain);
   Collect(_views.back(), nullptr, renderers, isPlain);
 
-  const Canvas canvas = window && !isPlain && !processed ? Canvas::Window : Canvas::Picture;
-  FindChanges(isPlain, processed, effects, canvas);
+  FindChanges(isPlain, processed, effects);
   _lastEffects = effects;
   _lastProcessed = processed;
-  _canvas = canvas;
-  _canvasSize = Screen::Size();
-  _painted = _changes;
-  // A frame that reaches the window must leave all of it in the framebuffer, also what the frames since it was last
-  // drawn changed.
-  if (canvas == Canvas::Window && (!_changes.IsEmpty() || window->IsShown)) {
-    for (const PixelArea& area : window->Lacking.Areas()) _painted.Add(area);
-  }
-  _drawCalls = _painted.IsEmpty() ? 0 : Draw(isPlain, processed, effects, canvas, _painted);
+  _pictureSize = Screen::Size();
+  _drawCalls = _changes.IsEmpty() ? 0 : Draw(isPlain, processed, effects);
 
   for (View& view : _views) view.List.ReleaseTextures();
   _textures.Sweep();
@@ -77,14 +69,12 @@ void FramePainter::Collect(View& view, const Camera* camera, std::span<Renderer*
   }
 }
 
-void FramePainter::FindChanges(bool isPlain, std::optional<size_t> processed, const ScreenEffects& effects,
-                               Canvas canvas) {
+void FramePainter::FindChanges(bool isPlain, std::optional<size_t> processed, const ScreenEffects& effects) {
   _changes.Restart(Screen::Size());
   const bool isSameLayout = _previous.size() == _views.size() &&
                             std::ranges::equal(_previous, _views, {}, &View::Background, &View::Background);
-  // The other canvas holds an older frame, if any.
-  const bool isSameCanvas = canvas == _canvas && _canvasSize == glm::ivec2(Screen::Size());
-  if (isPlain || !isSameCanvas || !isSameLayout) return _changes.AddWholeScreen();
+  const bool isSameSize = _pictureSize == glm::ivec2(Screen::Size());
+  if (isPlain || !isSameSize || !isSameLayout) return _changes.AddWholeScreen();
 
   for (size_t i = 0; i < _views.size() && !_changes.IsWholeScreen(); ++i) AddDifferences(_previous[i], _views[i]);
   // A blur spreads a change over its neighbours, so the effects see the whole picture anew.
@@ -152,14 +142,8 @@ void FramePainter::AddDifferences(const View& before, const View& after) {
   damage(now.subspan(j));
 }
 
-int FramePainter::Draw(bool isPlain, std::optional<size_t> processed, const ScreenEffects& effects, Canvas canvas,
-                       const Damage& areas) {
-  const auto bindFirst = [&] {
-    if (processed) return _beforeEffects.Bind(Screen::Size());
-    if (canvas == Canvas::Picture) return _frame.Bind(Screen::Size());
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    glViewport(0, 0, Screen::Width(), Screen::Height());
-  };
+int FramePainter::Draw(bool isPlain, std::optional<size_t> processed, const ScreenEffects& effects) {
+  const auto bindFirst = [&] { (processed ? _beforeEffects : _frame).Bind(Screen::Size()); };
   // The effects draw into the picture, and the cameras after them go on there.
   if (processed) _frame.Bind(Screen::Size());
   bindFirst();
@@ -173,7 +157,7 @@ int FramePainter::Draw(bool isPlain, std::optional<size_t> processed, const Scre
     if (_views[i].Background) start = i;
   }
   int drawCalls = 0;
-  for (const PixelArea& area : areas.Areas()) {
+  for (const PixelArea& area : _changes.Areas()) {
     bindFirst();
     if (!_views[start].Background || isPlain) Clear({0, 0, 0}, area);
     for (size_t i = start; i < _views.size(); ++i) {
@@ -185,21 +169,10 @@ int FramePainter::Draw(bool isPlain, std::optional<size_t> processed, const Scre
   return drawCalls;
 }
 
-Bitmap FramePainter::ReadPixels(bool isWindowCurrent) {
-  const bool isInWindow = _canvas == Canvas::Window && isWindowCurrent;
-  if (_canvas == Canvas::Window && !isWindowCurrent) {
-    Damage whole;
-    whole.Restart(Screen::Size());
-    whole.AddWholeScreen();
-    Draw(false, std::nullopt, {}, Canvas::Picture, whole);
-  }
-  const glm::ivec2 size = isInWindow ? _canvasSize : _frame.Size();
+Bitmap FramePainter::ReadPixels() {
+  const glm::ivec2 size = _frame.Size();
   Bitmap picture(size.x, size.y);
-  if (isInWindow) {
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
-  } else {
-    _frame.Bind(size);
-  }
+  _frame.Bind(size);
   glReadPixels(0, 0, picture.Width(), picture.Height(), GL_RGBA, GL_UNSIGNED_BYTE, picture.Pixels().data());
   for (Pixel& pixel : picture.Pixels()) pixel.a = 255;
   return picture;

@@ -150,8 +150,8 @@ Window::Window(bool isVisible)
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
-  // Frames may be drawn straight into the window, and the opaque ones need depth.
-  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, isVisible ? 24 : 0);
+  // Frames are drawn into a picture of the painter's own, with its own depth, and copied to the window.
+  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
   for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE})
     SDL_GL_SetAttribute(channel, 8);
 
@@ -180,9 +180,6 @@ void Window::MakeContext() {
   SDL_GL_SetSwapInterval(1);
   _queryAge = AgeQuery();
   _copyArea = AreaCopier();
-  GLint depthBits = 0;
-  glGetFramebufferAttachmentParameteriv(GL_FRAMEBUFFER, GL_DEPTH, GL_FRAMEBUFFER_ATTACHMENT_DEPTH_SIZE, &depthBits);
-  _hasDepth = depthBits > 0;
 }
 
 void Window::RenewContext() {

@@ -27,9 +27,6 @@ class Window {
   /// How many presents ago the default framebuffer's pixels were shown, so that only what changed since needs drawing;
   /// 0 when they are lost or the platform does not tell.
   int BackBufferAge() const;
-  /// Whether the window tells what its default framebuffer holds (`BackBufferAge`) and gives it the depth buffer that
-  /// drawing needs, so that frames may be drawn straight into it.
-  bool KnowsBackBuffer() const { return (_copyArea || _queryAge) && _hasDepth; }
   /// Whether the whole of the window's pixels must be shown again: the system has lost them since the last call, or
   /// the window has a new size.
   bool TakeExposure() { return std::exchange(_isExposed, false) || _swapsOwed > 0; }
@@ -56,7 +53,6 @@ class Window {
   AreaCopy _copyArea = nullptr;
   /// Null unless the context hears of resets.
   unsigned (*_resetStatus)() = nullptr;
-  bool _hasDepth = false;
   /// Whole frames to present by swapping, rather than by rectangles.
   int _swapsOwed = 0;
   /// Whether the default framebuffer holds what the last swap left, rather than what was drawn into it and shown by
