@@ -59,8 +59,8 @@ TEST_F(WindowTest, FocusMinimisingAndClosingReachTheApplication) {
   EXPECT_TRUE(Application::IsQuitRequested());
 }
 
-/// A window on the desktop, where frames are drawn straight into the window's framebuffer when the platform tells
-/// what that holds. Without a desktop the tests skip.
+/// A window on the desktop, which is given what changed of each frame, and shows it by rectangles or by swapping as
+/// the platform allows. Without a desktop the tests skip.
 class DesktopWindowTest : public PictureTest {
  protected:
   void SetUp() override {
