@@ -179,12 +179,12 @@ class DesktopRedrawTest : public GameTest {
 
 TEST_F(DesktopRedrawTest, TheWindowShowsTheFullRedrawOfEveryScreenAtTheClientsSize) {
   Launch("");
-  CompareEveryScreen();
+  if (!IsSkipped()) CompareEveryScreen();
 }
 
 TEST_F(DesktopRedrawTest, TheWindowShowsTheFullRedrawOfEveryScreenAtAnotherSize) {
   Launch("1024x768");
-  CompareEveryScreen();
+  if (!IsSkipped()) CompareEveryScreen();
 }
 
 }  // namespace
