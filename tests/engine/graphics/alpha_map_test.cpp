@@ -40,28 +40,8 @@ TEST(AlphaMapTest, ARegionIsClearOrOpaqueOnlyWhereEveryTexelThatASampleReadsIs) 
       {"beyond the last level, the last", Vector2(0), Vector2(3.4f) / 16.0f, 5, AlphaMap::Partial},
   };
   for (const auto& [region, least, most, level, cover] : cases) {
-    EXPECT_EQ(map.ReadingOf(least, most, level).What, cover) << region;
+    EXPECT_EQ(map.CoverOf(least, most, level), cover) << region;
   }
-}
-
-TEST(AlphaMapTest, AReadingBoundsTheTexelsThatAreNotClearAmongThoseThatItsSamplesRead) {
-  const Bitmap largest = Framed(16, 4, 12);
-  AlphaMap map(largest.Pixels(), {16, 16});
-  map.AddLevel(Framed(8, 1, 7).Pixels(), {8, 8});
-
-  const AlphaMap::Reading whole = map.ReadingOf(Vector2(0), Vector2(1), 0);
-  EXPECT_EQ(whole.FirstShown, glm::ivec2(4));
-  EXPECT_EQ(whole.LastShown, glm::ivec2(11));
-  // Up to 2.4 texels of 8, samples read texels 0 to 2, of which 1 and 2 are not clear.
-  const AlphaMap::Reading corner = map.ReadingOf(Vector2(0), Vector2(2.4f / 8), 1);
-  EXPECT_EQ(corner.What, AlphaMap::Partial);
-  EXPECT_EQ(corner.FirstShown, glm::ivec2(1));
-  EXPECT_EQ(corner.LastShown, glm::ivec2(2));
-  // From 8 to 9.6 texels across and up to 4.6 up, samples read texels 7 to 10 across and 0 to 5 up.
-  const AlphaMap::Reading strip = map.ReadingOf({0.5f, 0}, {0.6f, 4.6f / 16}, 0);
-  EXPECT_EQ(strip.What, AlphaMap::Partial);
-  EXPECT_EQ(strip.FirstShown, glm::ivec2(7, 4));
-  EXPECT_EQ(strip.LastShown, glm::ivec2(10, 5));
 }
 
 }  // namespace

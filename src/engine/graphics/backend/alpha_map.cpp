@@ -1,7 +1,6 @@
 #include "engine/graphics/backend/alpha_map.h"
 
 #include <algorithm>
-#include <climits>
 #include <cmath>
 
 namespace Engine {
@@ -22,35 +21,31 @@ void AlphaMap::AddLevel(std::span<const Pixel> pixels, glm::ivec2 size) {
   }
 }
 
-AlphaMap::Reading AlphaMap::ReadingOf(Vector2 least, Vector2 most, size_t level) {
+AlphaMap::Cover AlphaMap::CoverOf(Vector2 least, Vector2 most, size_t level) {
   level = std::min(level, _levels.size() - 1);
   const auto key = std::tuple(least.x, least.y, most.x, most.y, level);
-  const auto found = _readings.find(key);
-  if (found != _readings.end()) return found->second;
-  if (_readings.size() == MostRemembered) _readings.clear();
-  return _readings.emplace(key, Find(_levels[level], least, most)).first->second;
+  const auto found = _covers.find(key);
+  if (found != _covers.end()) return found->second;
+  if (_covers.size() == MostRemembered) _covers.clear();
+  return _covers.emplace(key, Find(_levels[level], least, most)).first->second;
 }
 
-AlphaMap::Reading AlphaMap::Find(const Level& level, Vector2 least, Vector2 most) {
+AlphaMap::Cover AlphaMap::Find(const Level& level, Vector2 least, Vector2 most) {
   // A sample reads the two texels on either side of it on each axis; beyond the edge of the texture, the edge texel.
   const glm::dvec2 size = level.Size;
   const glm::dvec2 edge = size - 1.0;
   const glm::ivec2 first(glm::clamp(glm::floor(glm::dvec2(least) * size - 0.5 - Rounding), glm::dvec2(0), edge));
   const glm::ivec2 last(glm::clamp(glm::floor(glm::dvec2(most) * size - 0.5 + Rounding) + 1.0, glm::dvec2(0), edge));
-  glm::ivec2 firstShown(INT_MAX);
-  glm::ivec2 lastShown(INT_MIN);
+  bool isClear = true;
   bool isOpaque = true;
   for (int y = first.y; y <= last.y; ++y) {
     const auto row = std::span(level.Texels).subspan(static_cast<size_t>(y) * level.Size.x);
     for (int x = first.x; x <= last.x; ++x) {
+      isClear = isClear && row[x] == Clear;
       isOpaque = isOpaque && row[x] == Opaque;
-      if (row[x] == Clear) continue;
-      firstShown = glm::min(firstShown, glm::ivec2(x, y));
-      lastShown = glm::max(lastShown, glm::ivec2(x, y));
     }
   }
-  if (firstShown.x > lastShown.x) return {};
-  return {isOpaque ? Opaque : Partial, firstShown, lastShown};
+  return isClear ? Clear : isOpaque ? Opaque : Partial;
 }
 
 }  // namespace Engine

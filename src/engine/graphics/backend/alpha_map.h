@@ -28,14 +28,6 @@ class AlphaMap {
   /// Whatever draws less than a whole piece by what the map says must allow the same.
   static constexpr double Rounding = 1.0 / 16;
 
-  /// What samples taken within a region read of a level.
-  struct Reading {
-    Cover What = Clear;
-    /// On each axis, the first and the last texel that they read that is not clear; meaningless when `What` is
-    /// `Clear`.
-    glm::ivec2 FirstShown{0}, LastShown{0};
-  };
-
   /// Premultiplied pixels of the largest level, row by row from the bottom.
   AlphaMap(std::span<const Pixel> pixels, glm::ivec2 size);
 
@@ -46,7 +38,7 @@ class AlphaMap {
 
   /// What samples taken within the region from `least` to `most` (texture coordinates) read at `level`, where smooth
   /// filtering reads the four texels around each. Worked out once for each region and level.
-  Reading ReadingOf(Vector2 least, Vector2 most, size_t level);
+  Cover CoverOf(Vector2 least, Vector2 most, size_t level);
 
  private:
   struct Level {
@@ -54,10 +46,10 @@ class AlphaMap {
     std::vector<Cover> Texels;
   };
 
-  static Reading Find(const Level& level, Vector2 least, Vector2 most);
+  static Cover Find(const Level& level, Vector2 least, Vector2 most);
 
   std::vector<Level> _levels;
-  std::map<std::tuple<float, float, float, float, size_t>, Reading> _readings;
+  std::map<std::tuple<float, float, float, float, size_t>, Cover> _covers;
 };
 
 }  // namespace Engine

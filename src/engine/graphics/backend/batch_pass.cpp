@@ -163,9 +163,9 @@ BatchPass::Sorting BatchPass::SortingOf(const DrawList& list, const DrawList::Pi
   }
   // Beyond the texture, its edge is repeated, which the map does not follow.
   if (glm::any(glm::lessThan(least, Vector2(0))) || glm::any(glm::greaterThan(most, Vector2(1)))) return sorting;
-  const AlphaMap::Reading reading = copy.Alpha->ReadingOf(least, most, static_cast<size_t>(*level));
-  sorting.IsClear = reading.What == AlphaMap::Clear;
-  sorting.IsOpaque = reading.What == AlphaMap::Opaque && mayCover;
+  const AlphaMap::Cover cover = copy.Alpha->CoverOf(least, most, static_cast<size_t>(*level));
+  sorting.IsClear = cover == AlphaMap::Clear;
+  sorting.IsOpaque = cover == AlphaMap::Opaque && mayCover;
   return sorting;
 }
 
