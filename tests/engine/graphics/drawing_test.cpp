@@ -1,3 +1,5 @@
+#include <functional>
+
 #include "engine/graphics/camera.h"
 #include "engine/graphics/draw_order.h"
 #include "engine/graphics/effect_volume.h"
@@ -336,6 +338,53 @@ TEST_F(DrawingTest, APieceReadFromOneLevelOverTransparentBordersGivesThePictureO
         EXPECT_EQ(Differences(Display::ReadPixels(), FullRedraw()), 0) << step;
       }
     }
+  }
+}
+
+TEST_F(DrawingTest, WhatLiesBeneathAMovingPieceIsKeptUntilItChanges) {
+  // A still background and card, a spot just before the mover in the order, and the mover over them.
+  const std::string scene = Join(std::vector{Square("Back", "#204080", 0, R"("scale": 3)"),
+                                             Square("Card", "#808080", 0, R"("position": [-0.1, 0], "scale": 0.6)"),
+                                             Square("Spot", "#FF8000", 1, R"("position": [0.05, 0.1], "scale": 0.08)"),
+                                             Square("Mover", "#FFFFFF80", 1, R"("position": [-0.2, 0], "scale": 0.2)")},
+                                 ",");
+  struct Case {
+    const char* Change;
+    std::function<void()> Apply;
+  };
+  const Case cases[] = {
+      {"the piece just beneath the mover goes", [] { Find("Spot")->SetActive(false); }},
+      {"the piece just beneath the mover turns another colour",
+       [] { Find<SpriteRenderer>("Spot")->SetTint(Color::FromHex("#00FF00").value()); }},
+      {"the card beneath all changes",
+       [] { Find<SpriteRenderer>("Card")->SetTint(Color::FromHex("#C04040").value()); }},
+      {"a piece appears beneath the mover",
+       [] {
+         SceneObject::Create("New")->AddBehaviour<SpriteRenderer>()->SetSprite(Content::Load<Sprite>("square.svg"));
+         Find("New")->SetLocalScale(Vector3(0.05f));
+       }},
+  };
+  for (const auto& [change, apply] : cases) {
+    SCOPED_TRACE(change);
+    Show(scene);
+    const auto move = [] { Find("Mover")->SetLocalPosition(Find("Mover")->LocalPosition() + Vector3(0.03f, 0, 0)); };
+    FullRedraw();
+    move();
+    Display::ReadPixels();
+    move();
+    const Bitmap quick = Display::ReadPixels();
+    EXPECT_EQ(Display::DrawCalls(), 1) << "only the mover is drawn over what was kept";
+    EXPECT_EQ(Differences(quick, FullRedraw()), 0);
+
+    move();
+    Display::ReadPixels();
+    // What changes lies within what was kept around the mover, and comes before it.
+    apply();
+    EXPECT_EQ(Differences(Display::ReadPixels(), FullRedraw()), 0);
+    move();
+    Display::ReadPixels();
+    move();
+    EXPECT_EQ(Differences(Display::ReadPixels(), FullRedraw()), 0);
   }
 }
 

@@ -19,14 +19,18 @@ constexpr float Bias = -0.45f;
 
 constexpr const char* VertexShader = R"(
 uniform vec2 screenSize;
-// The plain way's vertices have no depth, and take 0.
+// The pieces drawn lie strictly between these depths; the others are put outside the clip volume. The plain way's
+// vertices have no depth, and take 0.
+uniform vec2 depthRange;
 layout(location = 0) in vec3 position;
 layout(location = 1) in vec2 vertexTexCoord;
 layout(location = 2) in vec4 vertexTint;
 out vec2 texCoord;
 out vec4 tint;
 void main() {
-  gl_Position = vec4(position.xy / screenSize * 2.0 - 1.0, position.z, 1.0);
+  gl_Position = position.z > depthRange.x && position.z < depthRange.y
+                    ? vec4(position.xy / screenSize * 2.0 - 1.0, position.z, 1.0)
+                    : vec4(2.0, 2.0, 2.0, 1.0);
   texCoord = vertexTexCoord;
   tint = vec4(vertexTint.rgb * vertexTint.a, vertexTint.a);
 })";
@@ -74,6 +78,11 @@ template <class T>
 void Upload(GLenum target, const GlBuffer& buffer, std::span<const T> data) {
   glBindBuffer(target, buffer);
   glBufferData(target, static_cast<GLsizeiptr>(data.size_bytes()), data.data(), GL_STREAM_DRAW);
+}
+
+/// Each piece of the quick way has a depth of its own, a later one nearer: from -1 (near) to 1 (far, as cleared).
+float DepthOf(float pieceIndex, size_t pieceCount) {
+  return 1 - 2 * (pieceIndex + 1) / static_cast<float>(pieceCount + 1);
 }
 
 /// The pixels that the clip leaves, as the scissor rounds them.
@@ -175,6 +184,7 @@ BatchPass::Shader::Shader(bool isShaded, Texturing texturing, bool isTinted)
                TexturingDefinitions[texturing] + "#define BIAS " + std::to_string(Bias) + "\n" + FragmentShader)
                   .c_str()),
       ScreenSize(Program.Uniform("screenSize")),
+      DepthRange(Program.Uniform("depthRange")),
       Shading(Program.Uniform("shading")) {}
 
 BatchPass::Streams::Streams() {
@@ -217,12 +227,11 @@ void BatchPass::Sort(const Layer& layer, Streams& streams) {
   streams.BatchParts.assign(list.Batches().size(), {});
   streams.Runs.clear();
 
-  // Each piece has a depth of its own, a later one nearer: from -1 (near) to 1 (far, as cleared). The piece joins the
-  // last of the runs from `firstRun`.
+  // The piece joins the last of the runs from `firstRun`.
   const auto add = [&](size_t index, const Sorting& sorting, size_t firstRun) {
     const DrawList::Piece& piece = pieces[index];
     const size_t firstIndex = _depthIndices.size();
-    const float depth = 1 - 2 * static_cast<float>(index + 1) / static_cast<float>(pieces.size() + 1);
+    const float depth = DepthOf(static_cast<float>(index), pieces.size());
     const auto base = static_cast<uint32_t>(_depthVertices.size()) - piece.FirstVertex;
     for (const DrawList::ScreenVertex& vertex : list.Vertices().subspan(piece.FirstVertex, piece.VertexCount)) {
       _depthVertices.push_back({Vector3(vertex.Position, depth), vertex.TexCoord, vertex.Tint});
@@ -230,7 +239,7 @@ void BatchPass::Sort(const Layer& layer, Streams& streams) {
     for (const uint32_t index : list.Indices().subspan(piece.FirstIndex, piece.IndexCount)) {
       _depthIndices.push_back(base + index);
     }
-    AddToRun(streams, firstRun, sorting, firstIndex);
+    AddToRun(streams, firstRun, sorting, firstIndex, index);
   };
 
   // The pieces of a batch follow one another.
@@ -266,21 +275,27 @@ void BatchPass::Sort(const Layer& layer, Streams& streams) {
   Engine::Upload(GL_ELEMENT_ARRAY_BUFFER, streams.DepthIndices, std::span<const uint32_t>(_depthIndices));
 }
 
-void BatchPass::AddToRun(Streams& streams, size_t firstRun, const Sorting& sorting, size_t firstIndex) {
+void BatchPass::AddToRun(Streams& streams, size_t firstRun, const Sorting& sorting, size_t firstIndex,
+                         size_t pieceIndex) {
   const size_t count = _depthIndices.size() - firstIndex;
   Run* last = streams.Runs.size() > firstRun ? &streams.Runs.back() : nullptr;
-  if (last && last->Level == sorting.Level) {
-    last->IndexCount += count;
-    last->IsTinted = last->IsTinted || sorting.IsTinted;
-  } else {
-    streams.Runs.push_back({firstIndex, count, sorting.Level, sorting.IsTinted});
+  if (!last || last->Level != sorting.Level) {
+    last = &streams.Runs.emplace_back(Run{firstIndex, 0, sorting.Level, false});
   }
+  last->IndexCount += count;
+  last->IsTinted = last->IsTinted || sorting.IsTinted;
+  last->FirstPiece = std::min(last->FirstPiece, pieceIndex);
+  last->PieceEnd = std::max(last->PieceEnd, pieceIndex + 1);
 }
 
-int BatchPass::Draw(size_t layerIndex, const Layer& layer, const PixelArea& area, bool isPlain) {
+int BatchPass::Draw(size_t layerIndex, const Layer& layer, const PixelArea& area, bool isPlain, PieceRange range) {
   const std::span<const DrawList::Batch> batches = layer.List.Batches();
-  if (batches.empty()) return 0;
+  range.End = std::min(range.End, layer.List.Pieces().size());
+  if (batches.empty() || (!isPlain && range.First >= range.End)) return 0;
   const Streams& streams = *_streams.at(layerIndex);
+  _depthRange = isPlain ? Vector2(-2, 2)
+                        : Vector2(DepthOf(static_cast<float>(range.End) - 0.5f, layer.List.Pieces().size()),
+                                  DepthOf(static_cast<float>(range.First) - 0.5f, layer.List.Pieces().size()));
   glEnable(GL_SCISSOR_TEST);
   glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
   int drawCalls = 0;
@@ -298,7 +313,10 @@ int BatchPass::Draw(size_t layerIndex, const Layer& layer, const PixelArea& area
   glBindVertexArray(streams.DepthLayout);
   const std::span<const Parts> parts = streams.BatchParts;
   const std::span<const Run> runs = streams.Runs;
-  const bool hasOpaque = std::ranges::any_of(parts, [](const Parts& part) { return part.OpaqueRunCount > 0; });
+  const auto isDrawn = [&](const Run& run) { return run.FirstPiece < range.End && run.PieceEnd > range.First; };
+  const bool hasOpaque = std::ranges::any_of(parts, [&](const Parts& part) {
+    return std::ranges::any_of(runs.subspan(part.FirstOpaqueRun, part.OpaqueRunCount), isDrawn);
+  });
   if (hasOpaque) {
     glScissor(area.Min.x, area.Min.y, area.Max.x - area.Min.x, area.Max.y - area.Min.y);
     glDepthMask(GL_TRUE);
@@ -308,7 +326,7 @@ int BatchPass::Draw(size_t layerIndex, const Layer& layer, const PixelArea& area
     glDepthFunc(GL_LEQUAL);
     for (size_t i = batches.size(); i-- > 0;) {
       for (const Run& run : runs.subspan(parts[i].FirstOpaqueRun, parts[i].OpaqueRunCount)) {
-        drawCalls += DrawRun(layer, i, area, false, run);
+        if (isDrawn(run)) drawCalls += DrawRun(layer, i, area, false, run);
       }
     }
     glDepthMask(GL_FALSE);
@@ -318,7 +336,7 @@ int BatchPass::Draw(size_t layerIndex, const Layer& layer, const PixelArea& area
   glEnable(GL_BLEND);
   for (size_t i = 0; i < batches.size(); ++i) {
     for (const Run& run : runs.subspan(parts[i].FirstBlendedRun, parts[i].BlendedRunCount)) {
-      drawCalls += DrawRun(layer, i, area, false, run);
+      if (isDrawn(run)) drawCalls += DrawRun(layer, i, area, false, run);
     }
   }
   glDisable(GL_BLEND);
@@ -351,6 +369,7 @@ int BatchPass::DrawRun(const Layer& layer, size_t index, const PixelArea& area, 
   const Shader& shader = ShaderFor(batch, copy, isPlain, run);
   shader.Program.Use();
   glUniform2f(shader.ScreenSize, Screen::Size().x, Screen::Size().y);
+  glUniform2f(shader.DepthRange, _depthRange.x, _depthRange.y);
   glUniform3f(shader.Shading, batch.Look.Saturation, batch.Look.Glow, batch.Look.IsAdditive ? 0 : 1);
   glBindTexture(GL_TEXTURE_2D, copy.Name);
   // A copy with smaller versions is read from the one level that the rasteriser would choose, which spares it the

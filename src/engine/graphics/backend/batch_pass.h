@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <memory>
 #include <span>
 #include <vector>
@@ -29,14 +30,22 @@ class BatchPass {
     std::span<const TextureCache::Copy> Copies;
   };
 
+  /// The pieces of a list from `First` up to but not including `End`.
+  struct PieceRange {
+    size_t First = 0;
+    size_t End = SIZE_MAX;
+  };
+
   BatchPass();
 
   /// Hands the triangles of a frame's lists to the display, in the order in which `Draw` will name them; in the quick
   /// way, sorted as above.
   void Upload(std::span<const Layer> layers, bool isPlain);
   /// Draws the batches of an uploaded layer that reach into `area`, and no pixel outside it. Returns the number of
-  /// draw calls.
-  int Draw(size_t layerIndex, const Layer& layer, const PixelArea& area, bool isPlain);
+  /// draw calls. The quick way can leave out the pieces outside `range`: those in it are drawn as when all are, and
+  /// drawing the pieces before a place and then those from it on gives the picture that drawing all of them does,
+  /// since every piece lies over all before it.
+  int Draw(size_t layerIndex, const Layer& layer, const PixelArea& area, bool isPlain, PieceRange range);
 
  private:
   /// How a variant of the sprite shader reads the texture: not at all for plain white, or with the bias that smaller
@@ -48,6 +57,7 @@ class BatchPass {
 
     GlProgram Program;
     GLint ScreenSize;
+    GLint DepthRange;
     GLint Shading;
   };
   /// A vertex of the quick way, with the depth of its piece.
@@ -63,6 +73,9 @@ class BatchPass {
     size_t IndexCount = 0;
     int Level = -1;
     bool IsTinted = true;
+    /// The least and, past the greatest, the places in the list of its pieces.
+    size_t FirstPiece = SIZE_MAX;
+    size_t PieceEnd = 0;
   };
   /// A batch's runs in the quick way: those of the opaque pass, nearest first, then those of the blended one.
   struct Parts {
@@ -101,7 +114,7 @@ class BatchPass {
 
   void Sort(const Layer& layer, Streams& streams);
   /// Adds the triangles to the last run when it reads the same level, or begins a run.
-  void AddToRun(Streams& streams, size_t firstRun, const Sorting& sorting, size_t firstIndex);
+  void AddToRun(Streams& streams, size_t firstRun, const Sorting& sorting, size_t firstIndex, size_t pieceIndex);
   const Shader& ShaderFor(const DrawList::Batch& batch, const TextureCache::Copy& copy, bool isPlain, const Run& run);
   int DrawRun(const Layer& layer, size_t index, const PixelArea& area, bool isPlain, const Run& run);
 
@@ -111,6 +124,8 @@ class BatchPass {
   std::vector<DepthVertex> _depthVertices;
   std::vector<uint32_t> _depthIndices;
   std::vector<Sorting> _sortings;
+  /// The depths between which the pieces of this draw lie.
+  Vector2 _depthRange{-2, 2};
 };
 
 }  // namespace Engine
