@@ -229,9 +229,8 @@ int FramePainter::Draw(bool isPlain, std::optional<size_t> processed, const Scre
   for (size_t i = 0; i < _views.size() && !isPlain && !processed; ++i) {
     if (_views[i].Background) _begin.View = i;
   }
-  // Effects, and the whole screen drawn anew, leave nothing that was kept.
-  const bool isKeeping = !isPlain && !processed && !_changes.IsWholeScreen();
-  if (!isKeeping) _kept.clear();
+  // The plain way and effects draw the whole screen, where the comparison has let go of all that was kept.
+  const bool isKeeping = !_changes.IsWholeScreen();
   int drawCalls = 0;
   for (const PixelArea& area : _changes.Areas()) {
     bindFirst();
