@@ -30,12 +30,17 @@ Mismatch Measure(const Bitmap& picture, const Bitmap& full) {
   return mismatch;
 }
 
-void ExpectSame(const Bitmap& picture, const Bitmap& full, const std::string& moment) {
-  ASSERT_EQ(picture.Width(), full.Width());
-  ASSERT_EQ(picture.Height(), full.Height());
+/// Fails the test, and returns false, where the picture is not its full redraw within a level.
+bool IsSame(const Bitmap& picture, const Bitmap& full, const std::string& moment) {
+  if (picture.Width() != full.Width() || picture.Height() != full.Height()) {
+    ADD_FAILURE() << moment << ": a picture of " << picture.Width() << "x" << picture.Height()
+                  << " against a full redraw of " << full.Width() << "x" << full.Height();
+    return false;
+  }
   const Mismatch mismatch = Measure(picture, full);
   EXPECT_EQ(mismatch.Count, 0) << moment << " at " << Screen::Width() << "x" << Screen::Height() << ", first at "
                                << mismatch.First << ", by up to " << mismatch.Most;
+  return mismatch.Count == 0;
 }
 
 /// Draws the sample's screens in the quick way, frame after frame, and holds pictures of them against the full redraw
@@ -48,8 +53,7 @@ class RedrawTest : public GameTest {
     Display::SetFullRedraw(true);
     const Bitmap full = Display::ReadPixels();
     Display::SetFullRedraw(false);
-    if (Measure(quick, full).Count > 0) Photograph(moment + "-quick");
-    ExpectSame(quick, full, moment);
+    if (!IsSame(quick, full, moment)) Photograph(moment + "-quick");
   }
 
   /// Runs a frame and draws it in the quick way on top of the one before, as a window would; every few frames, holds
@@ -152,7 +156,7 @@ class DesktopRedrawTest : public GameTest {
     StepStill();
     const Bitmap full = Display::ReadPixels();
     Display::SetFullRedraw(false);
-    ExpectSame(shown, full, moment);
+    IsSame(shown, full, moment);
   }
 
   /// Every screen while it opens and once it has settled, and home between them.
