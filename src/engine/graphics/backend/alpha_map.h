@@ -24,10 +24,6 @@ class AlphaMap {
     Opaque,
   };
 
-  /// How far, in texels, a sample may stray from where its texture coordinates say, for the rasteriser's rounding.
-  /// Whatever draws less than a whole piece by what the map says must allow the same.
-  static constexpr double Rounding = 1.0 / 16;
-
   /// Premultiplied pixels of the largest level, row by row from the bottom.
   AlphaMap(std::span<const Pixel> pixels, glm::ivec2 size);
 
@@ -41,6 +37,9 @@ class AlphaMap {
   Cover CoverOf(Vector2 least, Vector2 most, size_t level);
 
  private:
+  /// How far, in texels, a sample may stray from where its texture coordinates say, for the rasteriser's rounding.
+  static constexpr double Rounding = 1.0 / 16;
+
   struct Level {
     glm::ivec2 Size;
     std::vector<Cover> Texels;
