@@ -32,6 +32,12 @@ void SpriteFrame(benchmark::State& state, Redraw redraw) {
   Display::Open(DisplayMode::Headless);
 
   const auto atlas = Content::Load<Atlas>("swarm.json");
+  // The client draws each sprite over the outline of its art. The full redraw stays the plainest honest way to draw
+  // the same sprites, whole quads, blended, through one general shader, so that the ratio shows what the outlines
+  // spare too.
+  if (redraw == Redraw::Everything) {
+    for (const auto& sprite : atlas->Sprites()) sprite->Outlines.clear();
+  }
   for (int i = 0; i < 2000; ++i) {
     const Ref<SceneObject> swimmer = SceneObject::Create("Swimmer");
     swimmer->SetLocalScale(Vector3(0.125f));

@@ -10,7 +10,8 @@ namespace Engine {
 
 /// Sprites that share one texture and are therefore drawn together. `{"type": "Atlas", "Files": ["art/fish.svg"]}`
 /// packs image files as it loads; each sprite is named after its file, and "atlas.json#fish" is one of them.
-/// `"Mipmaps": true` asks for the texture's smaller versions from the start (`Texture::IsMipmapped`).
+/// `"Mipmaps": true` asks for the texture's smaller versions from the start (`Texture::IsMipmapped`). Each sprite is
+/// drawn over only the part of its region where its art may show (`Sprite::Outlines`).
 class Atlas final : public Asset {
  public:
   /// In the order of the files.

@@ -36,6 +36,10 @@ float LeastMagnification(const std::array<DrawList::ScreenVertex, 3>& corners, V
   return largest > 0 ? 1 / std::sqrt(largest) : INFINITY;
 }
 
+/// The shader's bias of -0.45 and its rounding to the nearest level, with room for the rasteriser's rounding. Its
+/// measure of texels a pixel never exceeds the largest stretch that `LeastMagnification` finds.
+constexpr float OutlineLodRoom = 0.5f - 0.45f + 1.0f / 16;
+
 /// The pixels whose middles may lie in the box from `least` to `most`, with one more all round for the rasteriser's
 /// rounding. Non-finite corners touch the whole screen.
 std::pair<glm::ivec2, glm::ivec2> PixelsAround(Vector2 least, Vector2 most, const std::optional<Rect>& clip) {
@@ -123,7 +127,43 @@ void DrawList::AddRect(const std::shared_ptr<Texture>& texture, Rect area, Rect 
 }
 
 void DrawList::AddSprite(const Sprite& sprite, Rect area, Color tint) {
-  AddRect(sprite.Source, area, sprite.TexCoords(), tint);
+  const Rect texCoords = sprite.TexCoords();
+  const std::vector<Vector2>* outline = OutlineFor(sprite, area);
+  if (!outline) return AddRect(sprite.Source, area, texCoords, tint);
+  // Each corner takes the texture coordinates that the whole rectangle would give its place.
+  std::array<Vertex, MostOutlineCorners> corners;
+  const size_t count = std::min(outline->size(), corners.size());
+  for (size_t i = 0; i < count; ++i) {
+    const Vector2 share = (*outline)[i];
+    corners[i] = {{area.Min() + area.Size() * share, 0}, texCoords.Min() + texCoords.Size() * share, tint};
+  }
+  static constexpr std::array Fan = [] {
+    std::array<int, 3 * (MostOutlineCorners - 2)> fan{};
+    for (int i = 0; i < MostOutlineCorners - 2; ++i) fan[3 * i + 1] = i + 1, fan[3 * i + 2] = i + 2;
+    return fan;
+  }();
+  AddTriangles(sprite.Source, std::span(corners).first(count), std::span(Fan).first(3 * (count - 2)));
+}
+
+const std::vector<Vector2>* DrawList::OutlineFor(const Sprite& sprite, Rect area) const {
+  if (sprite.Outlines.empty() || !sprite.Source || area.width == 0 || area.height == 0) return nullptr;
+  const auto corner = [&](Vector2 share) {
+    return ScreenVertex{_localToScreen * Vector4(area.Min() + area.Size() * share, 0, 1), share, {}};
+  };
+  const float least =
+      LeastMagnification(std::array{corner({0, 0}), corner({1, 0}), corner({0, 1})}, sprite.PixelSize());
+  if (!(least > 0)) return nullptr;
+  // The deepest level that the rasteriser may read, at any density that vector art is painted at, in levels of the
+  // size that the outlines were worked out at, with room for its approximations of the measure.
+  const float lod = std::log2(1 / least) + OutlineLodRoom;
+  float deepest = 0;
+  for (const float density : {1.0f, 1.5f, 2.0f, 3.0f, 4.0f}) {
+    deepest = std::max(deepest, std::floor(lod + std::log2(density)) - std::log2(density));
+  }
+  const float level = std::ceil(std::max(deepest, 0.0f));
+  if (!(level < static_cast<float>(sprite.Outlines.size()))) return nullptr;
+  const std::vector<Vector2>& outline = sprite.Outlines[static_cast<size_t>(level)];
+  return outline.size() >= 3 && outline.size() <= MostOutlineCorners ? &outline : nullptr;
 }
 
 void DrawList::AddSlicedSprite(const Sprite& sprite, Rect area, float unitsPerPixel) {

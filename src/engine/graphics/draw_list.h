@@ -42,7 +42,7 @@ class DrawList {
   /// The corners go round the quadrilateral.
   void AddQuad(const std::shared_ptr<Texture>& texture, std::span<const Vertex, 4> corners);
   void AddRect(const std::shared_ptr<Texture>& texture, Rect area, Rect texCoords = WholeTexture, Color tint = {});
-  /// Stretches the sprite over `area`.
+  /// Stretches the sprite over `area`, drawing only the outline of its art for the level that it will be read from.
   void AddSprite(const Sprite& sprite, Rect area, Color tint = {});
   /// Stretches only the middle. A pixel of the border is `unitsPerPixel` wide, or less where there is no room.
   void AddSlicedSprite(const Sprite& sprite, Rect area, float unitsPerPixel);
@@ -106,6 +106,10 @@ class DrawList {
   void ReleaseTextures();
 
  private:
+  /// The most corners that an outline of a sprite has.
+  static constexpr int MostOutlineCorners = 8;
+
+  const std::vector<Vector2>* OutlineFor(const Sprite& sprite, Rect area) const;
   Batch& BatchFor(const std::shared_ptr<Texture>& texture);
 
   Matrix _worldToScreen;

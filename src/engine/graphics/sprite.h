@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
 #include "engine/graphics/texture.h"
 
@@ -22,6 +23,11 @@ class Sprite final : public Asset {
   /// The pixels at the left, bottom, right and top that keep their size when the sprite is drawn sliced.
   Vector4 Border;
   float PixelsPerUnit = 100;
+  /// Where the art may show, for drawing less than the whole region: the first for the full-size picture, each next
+  /// one for a picture read from smaller versions down to one more level. Each goes round a convex polygon, in
+  /// fractions of the region, outside which a sample at that level or a larger one reads only transparent texels. Art
+  /// read from a level beyond the last is drawn whole. The atlas works them out as it packs.
+  std::vector<std::vector<Vector2>> Outlines;
 
   Vector2 PixelSize() const { return Region.Size(); }
   Vector2 WorldSize() const { return Region.Size() / PixelsPerUnit; }

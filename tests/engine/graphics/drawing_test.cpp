@@ -1,5 +1,6 @@
 #include <functional>
 
+#include "engine/graphics/atlas.h"
 #include "engine/graphics/camera.h"
 #include "engine/graphics/draw_order.h"
 #include "engine/graphics/effect_volume.h"
@@ -386,6 +387,56 @@ TEST_F(DrawingTest, WhatLiesBeneathAMovingPieceIsKeptUntilItChanges) {
     move();
     EXPECT_EQ(Differences(Display::ReadPixels(), FullRedraw()), 0);
   }
+}
+
+TEST_F(DrawingTest, ASpriteDrawnOverTheOutlineOfItsArtShowsWhatItsWholeQuadShows) {
+  // Round art with a faint halo and a hairline near its edge, which the smaller levels spread outwards, and a small
+  // sprite beside it.
+  WriteSvg("disc.svg", R"(width="200" height="160")",
+           R"(<ellipse cx="100" cy="80" rx="70" ry="50" fill="#e84"/><circle cx="100" cy="80" r="76" fill="none"
+                stroke="#08f" stroke-opacity="0.1"/><path d="M40 20h2" stroke="#fff"/>)");
+  WriteSvg("dot.svg", R"(width="40" height="40")", R"(<circle cx="20" cy="20" r="12" fill="#fff"/>)");
+  // And two of the game's creatures, drawn with fine strokes.
+  CopySampleContent();
+  for (const char* name : {"trimmed", "whole"}) {
+    WriteContent(Format("{0}.json", name), R"({"type": "Atlas", "Mipmaps": true, "Files": ["disc.svg", "dot.svg",
+      "art/creatures/jellyfish.svg", "art/creatures/trilobite.svg"]})");
+  }
+  const auto trimmed = Content::Load<Atlas>("trimmed.json");
+  const auto& disc = trimmed->FindSprite("disc")->Outlines;
+  ASSERT_GT(disc.size(), 1u);
+  EXPECT_GT(disc[0].size(), 4u);
+  EXPECT_EQ(disc[1].size(), 4u) << "read from the next level, the disc is small enough to stay a quad";
+  for (const auto& outline : trimmed->FindSprite("dot")->Outlines) EXPECT_EQ(outline.size(), 4u);
+  const auto whole = Content::Load<Atlas>("whole.json");
+  for (const auto& sprite : whole->Sprites()) sprite->Outlines.clear();
+
+  // Full size, shrunk to certain levels and between them, turned, mirrored, over a background.
+  const auto scene = [](std::string_view atlas) {
+    std::vector<std::string> objects{Square("Back", "#204080", 0, R"("scale": 3)")};
+    const std::pair<const char*, const char*> placings[] = {
+        {"disc", R"("position": [-0.6, 0.1], "scale": 1)"},
+        {"disc", R"("position": [0.1, 0.2], "scale": 0.5)"},
+        {"disc", R"("position": [0.5, 0.3], "scale": 0.125)"},
+        {"disc", R"("position": [0.6, -0.2], "scale": 0.3)"},
+        {"disc", R"("position": [-0.3, -0.3], "rotation": 30, "scale": 0.4)"},
+        {"disc", R"("position": [0.8, 0.2], "rotation": 75, "scale": [-0.2, 0.15])"},
+        {"dot", R"("position": [0.3, -0.3], "scale": 0.7)"},
+        {"jellyfish", R"("position": [-0.6, -0.2], "scale": 0.4)"},
+        {"trilobite", R"("position": [0.7, -0.3], "rotation": 20, "scale": 0.25)"},
+        {"jellyfish", R"("position": [0.9, 0.35], "scale": 0.125)"}};
+    for (const auto& [sprite, members] : placings) {
+      objects.push_back(Format(R"({{"name": "Art", {0}, "behaviours": [
+        {{"type": "SpriteRenderer", "Sprite": "{1}#{2}"}}]}})",
+                               members, atlas, sprite));
+    }
+    return Join(objects, ",");
+  };
+  Show(scene("whole.json"));
+  const Bitmap quads = FullRedraw();
+  Show(scene("trimmed.json"));
+  EXPECT_EQ(Differences(FullRedraw(), quads), 0);
+  EXPECT_EQ(Differences(Display::ReadPixels(), quads), 0);
 }
 
 }  // namespace

@@ -95,27 +95,30 @@ PixelArea ClipArea(const std::optional<Rect>& clip) {
   return {toPixel(clip->Min()), toPixel(clip->Max())};
 }
 
-/// The corners of a piece that shows a rectangle of its texture on an upright rectangle of the screen, as
-/// `DrawList::AddRect` adds it: two triangles over four corners that go round, the first with the second sharing their
-/// horizontal place and their texture's, and the second with the third their vertical ones.
-std::optional<std::span<const DrawList::ScreenVertex, 4>> UprightCorners(const DrawList& list,
-                                                                         const DrawList::Piece& piece) {
-  static constexpr std::array<uint32_t, 6> Quad{0, 1, 2, 2, 3, 0};
-  if (piece.VertexCount != 4 || piece.IndexCount != Quad.size()) return std::nullopt;
-  const auto indices = list.Indices().subspan(piece.FirstIndex, piece.IndexCount);
-  for (size_t i = 0; i < Quad.size(); ++i) {
-    if (indices[i] - piece.FirstVertex != Quad[i]) return std::nullopt;
+/// How many texels of its texture a piece shows along each axis of the screen, when its texture coordinates follow its
+/// place on the screen along each axis alone, as a sprite's rectangle or outline has them; none otherwise.
+std::optional<Vector2> UprightTexels(const DrawList& list, const DrawList::Piece& piece, Vector2 textureSize) {
+  const auto vertices = list.Vertices().subspan(piece.FirstVertex, piece.VertexCount);
+  if (vertices.size() < 3) return std::nullopt;
+  const DrawList::ScreenVertex& origin = vertices[0];
+  // The corners farthest from the first along each axis fix the scale; every corner has to agree with it.
+  Vector2 far;
+  Vector2 scale;
+  for (const DrawList::ScreenVertex& vertex : vertices) {
+    const Vector2 offset = vertex.Position - origin.Position;
+    for (int axis = 0; axis < 2; ++axis) {
+      if (std::abs(offset[axis]) <= std::abs(far[axis])) continue;
+      far[axis] = offset[axis];
+      scale[axis] = (vertex.TexCoord[axis] - origin.TexCoord[axis]) / offset[axis];
+    }
   }
-  const auto c = list.Vertices().subspan(piece.FirstVertex).first<4>();
-  const auto isUpright = [&](auto place) {
-    return place(c[0]).x == place(c[1]).x && place(c[1]).y == place(c[2]).y && place(c[2]).x == place(c[3]).x &&
-           place(c[3]).y == place(c[0]).y && glm::all(glm::notEqual(place(c[0]), place(c[2])));
-  };
-  if (!isUpright([](const auto& corner) { return corner.Position; }) ||
-      !isUpright([](const auto& corner) { return corner.TexCoord; })) {
-    return std::nullopt;
+  if (far.x == 0 || far.y == 0 || scale.x == 0 || scale.y == 0) return std::nullopt;
+  const Vector2 tolerance = glm::abs(scale * far) * 1e-4f;
+  for (const DrawList::ScreenVertex& vertex : vertices) {
+    const Vector2 expected = origin.TexCoord + scale * (vertex.Position - origin.Position);
+    if (glm::any(glm::greaterThan(glm::abs(vertex.TexCoord - expected), tolerance))) return std::nullopt;
   }
-  return c;
+  return glm::abs(scale) * textureSize;
 }
 
 /// The level that the rasteriser takes for texels spread `texelsPerPixel` apart on the screen, when that is certain
@@ -142,15 +145,12 @@ std::optional<int> CertainLevel(float texelsPerPixel, int levelCount) {
 BatchPass::Sorting BatchPass::SortingOf(const DrawList& list, const DrawList::Piece& piece,
                                         const DrawList::Batch& batch, const TextureCache::Copy& copy) {
   Sorting sorting;
-  const auto corners = UprightCorners(list, piece);
   std::optional<int> level = 0;
   if (copy.HasMipmaps) {
     level.reset();
-    if (corners) {
-      const Vector2 texels = ((*corners)[2].TexCoord - (*corners)[0].TexCoord) * Vector2(copy.Size) /
-                             ((*corners)[2].Position - (*corners)[0].Position);
+    if (const auto texels = UprightTexels(list, piece, Vector2(copy.Size))) {
       const int levelCount = static_cast<int>(std::log2(std::max(copy.Size.x, copy.Size.y))) + 1;
-      level = CertainLevel(std::max(std::abs(texels.x), std::abs(texels.y)), levelCount);
+      level = CertainLevel(std::max(texels->x, texels->y), levelCount);
     }
     sorting.Level = level.value_or(-1);
   }
