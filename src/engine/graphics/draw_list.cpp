@@ -54,6 +54,11 @@ std::pair<glm::ivec2, glm::ivec2> PixelsAround(Vector2 least, Vector2 most, cons
   return {glm::ivec2(least), glm::ivec2(most)};
 }
 
+/// The vertex `share` of the way across `area`, with the texture coordinates that the same share of `texCoords` gives.
+Vertex VertexAt(Rect area, Rect texCoords, Color tint, Vector2 share) {
+  return {{area.Min() + area.Size() * share, 0}, texCoords.Min() + texCoords.Size() * share, tint};
+}
+
 /// The four lines that cut a rectangle into nine, as its inner and outer corners.
 std::array<Vector2, 4> Cuts(Rect area, Vector4 border) {
   return {area.Min(), area.Min() + Vector2(border.x, border.y), area.Max() - Vector2(border.z, border.w), area.Max()};
@@ -120,9 +125,7 @@ void DrawList::AddQuad(const std::shared_ptr<Texture>& texture, std::span<const 
 
 void DrawList::AddRect(const std::shared_ptr<Texture>& texture, Rect area, Rect texCoords, Color tint) {
   if (area.width == 0 || area.height == 0) return;
-  const auto corner = [&](Vector2 share) {
-    return Vertex{{area.Min() + area.Size() * share, 0}, texCoords.Min() + texCoords.Size() * share, tint};
-  };
+  const auto corner = [&](Vector2 share) { return VertexAt(area, texCoords, tint, share); };
   AddQuad(texture, std::array{corner({0, 0}), corner({0, 1}), corner({1, 1}), corner({1, 0})});
 }
 
@@ -132,11 +135,8 @@ void DrawList::AddSprite(const Sprite& sprite, Rect area, Color tint) {
   if (!outline) return AddRect(sprite.Source, area, texCoords, tint);
   // Each corner takes the texture coordinates that the whole rectangle would give its place.
   std::array<Vertex, MostOutlineCorners> corners;
-  const size_t count = std::min(outline->size(), corners.size());
-  for (size_t i = 0; i < count; ++i) {
-    const Vector2 share = (*outline)[i];
-    corners[i] = {{area.Min() + area.Size() * share, 0}, texCoords.Min() + texCoords.Size() * share, tint};
-  }
+  const size_t count = outline->size();
+  for (size_t i = 0; i < count; ++i) corners[i] = VertexAt(area, texCoords, tint, (*outline)[i]);
   static constexpr std::array Fan = [] {
     std::array<int, 3 * (MostOutlineCorners - 2)> fan{};
     for (int i = 0; i < MostOutlineCorners - 2; ++i) fan[3 * i + 1] = i + 1, fan[3 * i + 2] = i + 2;
