@@ -157,7 +157,7 @@ const std::vector<Vector2>* DrawList::OutlineFor(const Sprite& sprite, Rect area
   // size that the outlines were worked out at, with room for its approximations of the measure.
   const float lod = std::log2(1 / least) + OutlineLodRoom;
   float deepest = 0;
-  for (const float density : {1.0f, 1.5f, 2.0f, 3.0f, 4.0f}) {
+  for (const float density : Texture::PaintedDensities) {
     deepest = std::max(deepest, std::floor(lod + std::log2(density)) - std::log2(density));
   }
   const float level = std::ceil(std::max(deepest, 0.0f));

@@ -14,6 +14,8 @@ class Texture final : public Asset {
  public:
   /// Paints vector art with `density` pixels for each one of the texture's own size.
   using Painter = std::function<Bitmap(float density)>;
+  /// The densities that the display paints vector art at, as finely as it appears on the screen.
+  static constexpr float PaintedDensities[] = {1, 1.5f, 2, 3, 4};
 
   explicit Texture(Bitmap pixels);
   /// Art that is painted only when it is needed, and as finely as it appears on the screen.

@@ -5,7 +5,6 @@
 namespace Engine {
 namespace {
 
-constexpr float Densities[] = {1, 1.5f, 2, 3, 4};
 /// Art may appear this much larger than it was painted, so that a button's bounce does not repaint it.
 constexpr float Tolerance = 1.15f;
 constexpr float LongestPaintedSide = 4096;
@@ -16,7 +15,7 @@ constexpr float LeastUnshrunk = 0.6f;
 float DensityFor(const Texture& texture, float magnification) {
   const float longestSide = std::max(texture.Size().x, texture.Size().y);
   float chosen = 1;
-  for (const float density : Densities) {
+  for (const float density : Texture::PaintedDensities) {
     if (chosen * Tolerance < magnification && longestSide * density <= LongestPaintedSide) chosen = density;
   }
   return chosen;
